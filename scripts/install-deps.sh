@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package Quelvara needs to build, run, test and benchmark.
+# Safe to run again: packages already present are left alone and nothing is
+# downloaded when all of them are installed.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config
+  # window, widgets, image files, Qt Test
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  # event sounds through the desktop's sound server
+  libcanberra-dev libcanberra-pulse
+  # unit tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # a real X display for the GUI tests and for playing without a screen
+  xvfb xauth x11-utils
+  # a sound server, recorder and meter for the sound test
+  pulseaudio pulseaudio-utils sox
+  # fonts: the image-set generator draws letters and emoji with these
+  fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}" >&2
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
