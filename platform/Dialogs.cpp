@@ -1,0 +1,91 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromUtf8(text);
+}
+
+QWidget* ActiveParent()
+{
+    return QApplication::activeWindow();
+}
+
+class DesktopDialogHost : public DialogHost {
+public:
+    void ShowMessage(const std::string& title, const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok, ActiveParent());
+        box.exec();
+    }
+
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override
+    {
+        QDialog dialog(ActiveParent());
+        dialog.setWindowTitle(Q(caption));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(Q(prompt), &dialog));
+        auto* field = new QLineEdit(&dialog);
+        field->setMaxLength(InputBoxMaxLength);
+        field->setText(Q(defaultText));
+        field->setMinimumWidth(300);
+        layout->addWidget(field);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        if (dialog.exec() == QDialog::Accepted)
+            return field->text().toStdString();
+        return defaultText;
+    }
+
+    void ShowError(const std::string& title, const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, Q(title), Q(text), QMessageBox::Ok, ActiveParent());
+        box.exec();
+    }
+};
+
+DesktopDialogHost desktopHost;
+DialogHost* installedHost = nullptr;
+
+} // namespace
+
+DialogHost* SetDialogHost(DialogHost* host)
+{
+    DialogHost* previous = installedHost;
+    installedHost = host;
+    return previous;
+}
+
+DialogHost& CurrentDialogHost()
+{
+    return installedHost ? *installedHost : desktopHost;
+}
+
+void ShowMessage(const std::string& text)
+{
+    CurrentDialogHost().ShowMessage(Application->Title(), text);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText)
+{
+    if (Application->QuitRequested())
+        return defaultText;
+    std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
+    if (answer.size() > std::size_t(InputBoxMaxLength))
+        answer.resize(InputBoxMaxLength);
+    return answer;
+}
