@@ -1,0 +1,65 @@
+#include "support/Gui.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace gui {
+
+void Pump(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while (timer.elapsed() < milliseconds);
+}
+
+bool WaitUntilShown(TForm& form)
+{
+    QWidget* window = form.ContainerWidget();
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    Pump();
+    return exposed;
+}
+
+void Press(TForm& form, QPoint at, Qt::MouseButton button)
+{
+    QTest::mousePress(form.ContainerWidget(), button, Qt::NoModifier, at);
+}
+
+void MoveTo(TForm& form, QPoint at)
+{
+    QTest::mouseMove(form.ContainerWidget(), at);
+}
+
+void Release(TForm& form, QPoint at, Qt::MouseButton button)
+{
+    QTest::mouseRelease(form.ContainerWidget(), button, Qt::NoModifier, at);
+}
+
+void Click(TForm& form, QPoint at, Qt::MouseButton button)
+{
+    Press(form, at, button);
+    Release(form, at, button);
+}
+
+QImage GrabClientArea(TForm& form)
+{
+    Pump();
+    QWidget* window = form.ContainerWidget();
+    QScreen* screen = window->screen();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    return screen->grabWindow(0, origin.x(), origin.y(), window->width(), window->height()).toImage();
+}
+
+TColor ColorAt(const QImage& image, int x, int y)
+{
+    const QColor color = image.pixelColor(x, y);
+    return RGBColor(color.red(), color.green(), color.blue());
+}
+
+} // namespace gui
