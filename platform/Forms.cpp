@@ -68,6 +68,8 @@ TControl::TControl(TWinControl* parent, QWidget* widget) : parent_(parent), impl
 
 TControl::~TControl()
 {
+    if (parent_)
+        std::erase(parent_->children_, this);
     delete impl_->widget.data();
 }
 
@@ -129,6 +131,14 @@ void TControl::Click()
 {
     if (auto* button = qobject_cast<QAbstractButton*>(Widget()))
         button->click();
+}
+
+TWinControl::~TWinControl()
+{
+    const std::vector<TControl*> owned = std::move(children_);
+    children_.clear();
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+        delete *it;
 }
 
 void TWinControl::ApplyTabOrder()

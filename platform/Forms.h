@@ -54,10 +54,14 @@ private:
     TFont font_;
 };
 
-// Something that holds controls: the form or a group box.
+// Something that holds controls: the form or a group box. It owns them: a
+// control is created with new, given its parent, and deleted with the parent.
 class TWinControl {
 public:
-    virtual ~TWinControl() = default;
+    TWinControl() = default;
+    TWinControl(const TWinControl&) = delete;
+    TWinControl& operator=(const TWinControl&) = delete;
+    virtual ~TWinControl();
     virtual QWidget* ContainerWidget() const = 0;
     const std::vector<TControl*>& Children() const { return children_; }
 

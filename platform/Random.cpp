@@ -3,9 +3,21 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace {
+long long seedForTesting = -1;
+}
+
+void SetRandomizeSeedForTesting(long long seed)
+{
+    seedForTesting = seed;
+}
+
 void Randomize()
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (seedForTesting >= 0)
+        std::srand(static_cast<unsigned>(seedForTesting));
+    else
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
 int RandomBelow(int n)

@@ -1,0 +1,49 @@
+#pragma once
+// The board: 6 columns by 5 rows of cells in the window's top-left corner,
+// each showing one object's silhouette, or its image once it is placed.
+
+#include "images/Objects.h"
+#include "platform/Types.h"
+
+#include <string>
+
+constexpr int CellWidth = ImageWidth + 2;   // the image and a 2-pixel grid line
+constexpr int CellHeight = ImageHeight + 2;
+constexpr int BoardColumns = ObjectColumns;
+constexpr int BoardRows = ObjectRows;
+constexpr int BoardWidth = BoardColumns * CellWidth;  // 612
+constexpr int BoardHeight = BoardRows * CellHeight;   // 410
+constexpr int GridPenWidth = 2;
+constexpr int ShuffleSwaps = 1000;
+
+// The sample box, where the turned and scaled object is shown.
+constexpr TPoint SampleBoxCorner{630, 280};
+
+constexpr int CellIndexOf(int cellRow, int cellColumn) { return cellRow * BoardColumns + cellColumn; }
+constexpr TPoint CellCorner(int cellIndex)
+{
+    return {(cellIndex % BoardColumns) * CellWidth, (cellIndex / BoardColumns) * CellHeight};
+}
+
+// Starts a game: shows the window, shuffles, draws the board, offers an object.
+void NewGame();
+
+// Swaps two random cells ShuffleSwaps times.
+void ShuffleArrangement();
+
+// Draws the 30 cell images; nothing else.
+void DrawBoardCells();
+
+// The window's paint handler: grid, cells and sample box.
+void FormPaint();
+
+// Places the current object, drawn at the given cell; after the 30th object
+// shows the end-of-game message and starts a new game, returning true.
+bool RecordPlacement(int cell);
+
+std::string EndOfGameMessage(int gameNumber);
+
+void CheckBox1Click();    // sound on or off
+void CheckBox2Click();    // random or ordered arrangement
+void RadioButton3Click(); // picture mode, new game
+void RadioButton4Click(); // letter mode, new game

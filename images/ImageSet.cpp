@@ -1,0 +1,104 @@
+#include "images/ImageSet.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Exception.h"
+#include "platform/SysUtils.h"
+
+#ifndef QUELVARA_INSTALLED_IMAGE_DIR
+#define QUELVARA_INSTALLED_IMAGE_DIR "/usr/local/share/quelvara/images"
+#endif
+
+std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
+std::string ImageDirectory = ".";
+std::string FallbackImageDirectory = QUELVARA_INSTALLED_IMAGE_DIR;
+
+namespace {
+
+// The file whose presence marks a directory as holding the image set.
+constexpr const char* MarkerFile = "resim_0_0.bmp";
+constexpr const char* Separator = "/";
+
+std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
+{
+    return ImageSet[static_cast<int>(kind)][row][column];
+}
+
+bool HoldsImageSet(const std::string& directory)
+{
+    return FileExists(directory + Separator + MarkerFile);
+}
+
+// Loads one file and makes sure it has the size every part of the game is
+// built around; a BMP of another depth has been converted to 24 bits.
+void LoadObjectImage(TBitmap& image, const std::string& fileName)
+{
+    image.LoadFromFile(fileName);
+    if (image.Width() != ImageWidth || image.Height() != ImageHeight)
+        throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
+                        IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
+                        IntToStr(ImageHeight) + " olmalı");
+}
+
+// Gives the silhouette its source's size: all white until painted.
+void SizeSilhouette(TBitmap& silhouette, const TBitmap& source)
+{
+    silhouette.SetHeight(source.Height());
+    silhouette.SetWidth(source.Width());
+}
+
+void PaintSilhouette(TBitmap& silhouette, const TBitmap& source, TColor color)
+{
+    const PixelView view = source.View();
+    TCanvas& canvas = *silhouette.Canvas();
+    for (int y = 0; y < silhouette.Height(); ++y)
+        for (int x = 0; x < silhouette.Width(); ++x)
+            if (view.IsShape(x, y))
+                canvas.SetPixels(x, y, color);
+}
+
+} // namespace
+
+std::string ImageFileName(const char* prefix, int row, int column)
+{
+    return std::string(prefix) + std::to_string(row) + "_" + std::to_string(column) + ".bmp";
+}
+
+void ResolveImageDirectory()
+{
+    std::string candidate = ImageDirectory;
+    if (!HoldsImageSet(candidate)) {
+        ImageDirectory = FallbackImageDirectory;
+        candidate = ImageDirectory;
+    }
+    if (!HoldsImageSet(candidate))
+        candidate = InputBox(std::string(MarkerFile) + " dosyası bulunamadı", "Dizin adı giriniz ", "");
+    ImageDirectory = candidate + Separator;
+}
+
+void LoadImageSet()
+{
+    for (int column = 0; column < ObjectColumns; ++column) {
+        for (int row = 0; row < ObjectRows; ++row) {
+            for (ImageKind kind : {ImageKind::Picture, ImageKind::PictureSilhouette, ImageKind::ArialLetter,
+                                   ImageKind::ArialSilhouette, ImageKind::TimesLetter})
+                Slot(kind, row, column) = std::make_unique<TBitmap>();
+            LoadObjectImage(ImageOf(ImageKind::Picture, row, column), ImageDirectory + ImageFileName("resim_", row, column));
+            LoadObjectImage(ImageOf(ImageKind::ArialLetter, row, column), ImageDirectory + ImageFileName("arial_", row, column));
+            SizeSilhouette(ImageOf(ImageKind::ArialSilhouette, row, column), ImageOf(ImageKind::ArialLetter, row, column));
+            LoadObjectImage(ImageOf(ImageKind::TimesLetter, row, column), ImageDirectory + ImageFileName("times_", row, column));
+            SizeSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column), ImageOf(ImageKind::Picture, row, column));
+        }
+    }
+}
+
+void MakeSilhouettes(TColor color)
+{
+    for (int row = 0; row < ObjectRows; ++row) {
+        for (int column = 0; column < ObjectColumns; ++column) {
+            PaintSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column),
+                            ImageOf(ImageKind::Picture, row, column), color);
+            PaintSilhouette(ImageOf(ImageKind::ArialSilhouette, row, column),
+                            ImageOf(ImageKind::ArialLetter, row, column), color);
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The image set: the five images of each of the 30 objects. Three are read
+// from BMP files in the image directory; the two silhouettes are made from
+// them at start-up. After start-up nothing changes them.
+
+#include "images/Objects.h"
+#include "platform/Graphics.h"
+
+#include <memory>
+#include <string>
+
+enum class ImageKind { Picture, PictureSilhouette, ArialLetter, ArialSilhouette, TimesLetter };
+constexpr int ImageKindCount = 5;
+
+// One table per kind, indexed [row][column] like the objects.
+extern std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
+
+inline TBitmap& ImageOf(ImageKind kind, int row, int column)
+{
+    return *ImageSet[static_cast<int>(kind)][row][column];
+}
+
+// The directory the images and sounds are read from: "." until
+// ResolveImageDirectory, then ending in "/".
+extern std::string ImageDirectory;
+
+// Where the installed image set lives; looked at when the working directory
+// holds none.
+extern std::string FallbackImageDirectory;
+
+// Finds the image directory: the working directory, then the installed one,
+// then asks the user.
+void ResolveImageDirectory();
+
+// Creates the 150 images and loads the 90 files, column by column; the first
+// file that cannot be loaded raises Exception and stops the loading.
+void LoadImageSet();
+
+// Paints the shape pixels of the 60 silhouettes in the given colour.
+void MakeSilhouettes(TColor color);
+
+// The file of one image: "resim_", "arial_" or "times_", row, "_", column.
+std::string ImageFileName(const char* prefix, int row, int column);
