@@ -1,0 +1,56 @@
+#include "ContactSheet.h"
+
+#include "ImageSetFonts.h"
+#include "ImageSetLayout.h"
+#include "ImageSetObjects.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace {
+
+using namespace ImageSetLayout;
+
+constexpr int SheetPadding = 12;
+constexpr int TileGap = 10;
+constexpr int BlockGap = 24;
+constexpr int LabelPixelSize = 11;
+constexpr int LabelLineHeight = 13;
+constexpr int LabelLines = 2;
+constexpr int KindCount = 3;
+constexpr int TileWidth = ImageWidth;
+constexpr int TileHeight = ImageHeight + LabelLines * LabelLineHeight;
+constexpr int BlockHeight = ObjectRows * TileHeight + (ObjectRows - 1) * TileGap;
+constexpr QRgb SheetGround = qRgb(0xD0, 0xD0, 0xD0);
+
+} // namespace
+
+QImage MakeContactSheet(const std::vector<RenderedImage>& images)
+{
+    const int width = 2 * SheetPadding + ObjectColumns * TileWidth + (ObjectColumns - 1) * TileGap;
+    const int height = 2 * SheetPadding + KindCount * BlockHeight + (KindCount - 1) * BlockGap;
+    QImage sheet(width, height, QImage::Format_RGB888);
+    sheet.fill(SheetGround);
+
+    QPainter painter(&sheet);
+    QFont labelFont(ArialFamily.family);
+    labelFont.setPixelSize(LabelPixelSize);
+    painter.setFont(labelFont);
+    painter.setPen(Qt::black);
+    for (const RenderedImage& rendered : images) {
+        const int block = int(rendered.kind); // pictures, then Arial, then Times
+        const int left = SheetPadding + ObjectColumn(rendered.objectIndex) * (TileWidth + TileGap);
+        const int top = SheetPadding + block * (BlockHeight + BlockGap) +
+                        ObjectRow(rendered.objectIndex) * (TileHeight + TileGap);
+        painter.drawImage(left, top, rendered.image);
+
+        QString label = QString::fromStdString(rendered.fileName);
+        if (rendered.kind == ImageFileKind::Picture) {
+            const std::string_view name = ImageSetObjects[std::size_t(rendered.objectIndex)].name;
+            label += '\n' + QString::fromUtf8(name.data(), qsizetype(name.size()));
+        }
+        painter.drawText(QRect(left, top + ImageHeight, TileWidth, LabelLines * LabelLineHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    return sheet;
+}

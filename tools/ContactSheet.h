@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ImageSetRendering.h"
+
+#include <QImage>
+
+// One overview picture of the whole image set for review and the README:
+// a block of 5 rows by 6 columns for each kind of file (pictures, Arial
+// letters, Times letters), every image at its own size on a grey ground, so
+// its white background and margins show, with its file name beneath it and,
+// for a picture, the thing's Turkish name.
+QImage MakeContactSheet(const std::vector<RenderedImage>& images);

@@ -1,0 +1,81 @@
+#include "PictureRenderer.h"
+
+#include "CompositeOnWhite.h"
+#include "ImageSetLayout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Noto Color Emoji holds its glyphs as bitmaps for this pixel size.
+constexpr int EmojiBitmapPixelSize = 109;
+// Room enough around one glyph at that size.
+constexpr int EmojiCanvasSize = 2 * EmojiBitmapPixelSize;
+
+// The smallest rectangle holding every covered pixel of a premultiplied drawing.
+QRect CoveredBounds(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) < MinimumShapeAlpha)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QFont EmojiFont(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(EmojiBitmapPixelSize);
+    // A glyph missing from this font must not be drawn from another one.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QImage RenderPicture(const QFont& emojiFont, std::u32string_view emoji)
+{
+    using namespace ImageSetLayout;
+    const QString text = QString::fromUcs4(emoji.data(), qsizetype(emoji.size()));
+
+    QImage glyph(EmojiCanvasSize, EmojiCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter painter(&glyph);
+        painter.setFont(emojiFont);
+        painter.drawText(glyph.rect(), Qt::AlignCenter, text);
+    }
+    // Sparkles that would vanish on white must not count towards the size.
+    EraseNearWhitePieces(glyph);
+    const QRect bounds = CoveredBounds(glyph);
+    if (bounds.isEmpty())
+        throw std::runtime_error("the emoji for \"" + text.toStdString() + "\" draws nothing");
+
+    // Fit the glyph's visible extent into PictureHeight by the width between the margins.
+    const int widest = ImageWidth - 2 * WhiteMargin;
+    const double scale = std::min(double(PictureHeight) / bounds.height(), double(widest) / bounds.width());
+    const int width = int(std::lround(bounds.width() * scale));
+    const int height = int(std::lround(bounds.height() * scale));
+    const QImage scaled =
+        glyph.copy(bounds).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage picture(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawImage((ImageWidth - width) / 2, (ImageHeight - height) / 2, scaled);
+    }
+    return CompositeOnWhite(picture);
+}
