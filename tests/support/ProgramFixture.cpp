@@ -1,0 +1,54 @@
+#include "support/ProgramFixture.h"
+
+#include "game/DragDrop.h"
+#include "game/GameState.h"
+#include "game/Offering.h"
+#include "images/ImageSet.h"
+#include "platform/Exception.h"
+#include "platform/Random.h"
+#include "recognition/SampleComparison.h"
+
+#include <cstdlib>
+
+std::string ShippedImageDirectory()
+{
+    const char* source = std::getenv("QUELVARA_SOURCE_DIR");
+    return std::string(source ? source : QUELVARA_SOURCE_DIR) + "/data/images";
+}
+
+void ResetProgramState()
+{
+    ResetGameState();
+    ResetOfferingState();
+    ResetDragState();
+    ResetComparisonState();
+    ImageDirectory = ".";
+}
+
+bool ProgramTest::Start(const StartOptions& options)
+{
+    ResetProgramState();
+    FallbackImageDirectory = options.fallbackDirectory;
+    Screen->SetWidthForTesting(options.screenWidth);
+    SetRandomizeSeedForTesting(options.seed);
+    try {
+        Application->CreateForm(Form1);
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    }
+    if (!Form1)
+        return false;
+    EXPECT_TRUE(gui::WaitUntilShown(*Form1));
+    return true;
+}
+
+void ProgramTest::TearDown()
+{
+    delete Form1;
+    Form1 = nullptr;
+    Screen->SetWidthForTesting(0);
+    SetRandomizeSeedForTesting(-1);
+    // A quit request left by a start-up on a narrow screen must not reach the
+    // next test.
+    gui::Pump(10);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Starts the whole program in the test process, as its entry point does,
+// with modal boxes answered by a scripted host and a fixed random seed, and
+// ends it again after each test.
+
+#include "app/Unit1.h"
+#include "support/Gui.h"
+#include "support/ScriptedDialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The shipped image set in the source tree.
+std::string ShippedImageDirectory();
+
+// Puts every module back in the state it has when the program starts.
+void ResetProgramState();
+
+struct StartOptions {
+    long long seed = 1;
+    // Where the program looks when the working directory holds no image set.
+    std::string fallbackDirectory = ShippedImageDirectory();
+    int screenWidth = 0; // 0: the real screen's
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Runs the start-up: creates Form1 through the application and, when it
+    // succeeds, waits until the window is shown and painted. Returns whether
+    // Form1 exists afterwards; an exception raised by start-up is shown by the
+    // same error box the entry point uses.
+    bool Start(const StartOptions& options = {});
+
+    TForm1& Form() { return *Form1; }
+
+    // The form surface pixel at (x, y), in the 0x00BBGGRR form.
+    TColor SurfacePixel(int x, int y) { return Form1->Canvas()->Pixels(x, y); }
+
+    ScriptedDialogHost dialogs;
+};
