@@ -5,6 +5,7 @@
 //
 // Everything is drawn in memory first; a missing font or a failed drawing
 // stops the run before any file is written. Runs without a display.
+// Exit status: 0 done, 1 failed, 2 bad command line, 3 a font is missing.
 
 #include "ContactSheet.h"
 #include "ImageSetRendering.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitMissingFont = 3;
 
 QByteArray EncodePng(const QImage& image)
 {
@@ -68,9 +70,11 @@ int main(int argc, char* argv[])
 
     try {
         const QStringList missing = MissingFontFamilies();
-        if (!missing.isEmpty())
-            throw std::runtime_error(
-                ("font family not installed: " + missing.join(", ") + "; nothing was written").toStdString());
+        if (!missing.isEmpty()) {
+            std::fprintf(stderr, "quelvara-make-images: font family not installed: %s; nothing was written\n",
+                         qPrintable(missing.join(", ")));
+            return ExitMissingFont;
+        }
 
         const std::vector<RenderedImage> images = RenderImages();
         const std::vector<ImageSetFile> files = EncodeImageSet(images);
