@@ -2,8 +2,9 @@
 // A small owned 24-bit image for tests and benchmarks of the pure image
 // computations: white when made, with rows padded like a BMP file's.
 
-#include "PixelView.h"
+#include "recognition/PixelView.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,26 @@ public:
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
                 Set(x, y, color);
+    }
+
+    // A filled ellipse centred at (centreX, centreY) with the given semi-axes,
+    // turned by angleDegrees: a smooth shape like a rendered object.
+    void FillEllipse(double centreX, double centreY, double semiAxisX, double semiAxisY, double angleDegrees,
+                     PixelColor color)
+    {
+        const double angle = angleDegrees * std::acos(-1.0) / 180;
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const double dx = x - centreX;
+                const double dy = y - centreY;
+                const double u = (c * dx + s * dy) / semiAxisX;
+                const double v = (-s * dx + c * dy) / semiAxisY;
+                if (u * u + v * v <= 1)
+                    Set(x, y, color);
+            }
+        }
     }
 
 private:

@@ -1,0 +1,51 @@
+#pragma once
+// The moments of an image computed the plainest way: every pixel read through
+// PixelView::IsShape, every operation of the passes evaluated in Wide and
+// rounded to 32 bits where the value is stored. The library's faster passes
+// must give the same record to the last bit.
+
+#include "recognition/EvaluationPrecision.h"
+#include "recognition/Moments.h"
+
+inline ShapeMoments ReferenceMoments(PixelView image)
+{
+    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
+
+    std::int32_t count = 0;
+    float columnSum = 0;
+    float rowSum = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.IsShape(x, y)) {
+                ++count;
+                add(columnSum, x);
+                add(rowSum, y);
+            }
+        }
+    }
+    if (count == 0)
+        return ShapeMoments{};
+    const float centroidX = Rounded(Wide(columnSum) / count);
+    const float centroidY = Rounded(Wide(rowSum) / count);
+
+    CentralMoments mu;
+    for (int y = 0; y < image.height; ++y) {
+        const float dy = Rounded(y - Wide(centroidY));
+        const float dy2 = Rounded(Wide(dy) * dy);
+        const float dy3 = Rounded(Wide(dy2) * dy);
+        for (int x = 0; x < image.width; ++x) {
+            if (!image.IsShape(x, y))
+                continue;
+            const float dx = Rounded(x - Wide(centroidX));
+            const float dx2 = Rounded(Wide(dx) * dx);
+            add(mu.mu02, dy2);
+            add(mu.mu11, Wide(dx) * dy);
+            add(mu.mu20, dx2);
+            add(mu.mu03, dy3);
+            add(mu.mu12, Wide(dx) * dy2);
+            add(mu.mu21, Wide(dx2) * dy);
+            add(mu.mu30, Wide(dx2) * dx);
+        }
+    }
+    return MomentsFromCentralMoments(count, centroidX, centroidY, mu);
+}
