@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -408,6 +411,23 @@ TEST(Moments, FastPassesMatchPlainComputationBitForBit)
         SCOPED_TRACE(name);
         const ShapeMoments expected = ReferenceMoments(image.View());
         EXPECT_EQ(expected, ComputeShapeMoments(image.View()));
+    }
+}
+
+TEST(Moments, FastPassesMatchPlainComputationOnTheImageSet)
+{
+    const QDir directory(QStringLiteral(QUELVARA_IMAGE_DIR));
+    const QStringList files = directory.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        GTEST_SKIP() << "no image set in " << QUELVARA_IMAGE_DIR;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QImage image = QImage(directory.filePath(file)).convertToFormat(QImage::Format_BGR888);
+        ASSERT_FALSE(image.isNull());
+        const PixelView view{image.width(), image.height(), image.bytesPerLine(), image.constBits()};
+        const ShapeMoments expected = ReferenceMoments(view);
+        EXPECT_GT(expected.pixelCount, 0);
+        EXPECT_EQ(expected, ComputeShapeMoments(view));
     }
 }
 
