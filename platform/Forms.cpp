@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -515,7 +516,15 @@ void TApplication::Run()
 {
     if (mainForm_ && !mainForm_->Visible())
         mainForm_->Show();
-    QApplication::exec();
+    // A quit request posted during start-up ends the loop as soon as it starts.
+    if (quitRequested_) {
+        quitRequested_ = false;
+    } else {
+        QEventLoop loop;
+        mainLoop_ = &loop;
+        loop.exec();
+        mainLoop_ = nullptr;
+    }
     for (auto it = ownedForms_.rbegin(); it != ownedForms_.rend(); ++it)
         delete *it;
     ownedForms_.clear();
@@ -559,17 +568,25 @@ std::string TApplication::Title() const
 void TApplication::RequestQuit()
 {
     quitRequested_ = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
-        // A modal box open when the request comes closes first, as if
-        // cancelled; the request then ends the loop that remains.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-            RequestQuit();
-            return;
-        }
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] { TakeQuitRequest(); });
+}
+
+void TApplication::TakeQuitRequest()
+{
+    if (!quitRequested_)
+        return;
+    // A modal box open when the request comes closes first, as if cancelled;
+    // the request then comes back to the loop that remains.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] { TakeQuitRequest(); });
+        return;
+    }
+    // Before the main loop runs, the request waits for Run.
+    if (mainLoop_) {
         quitRequested_ = false;
-        QCoreApplication::exit(0);
-    });
+        mainLoop_->exit(0);
+    }
 }
 
 void TApplication::RegisterForm(TForm* form)

@@ -218,6 +218,8 @@ public:
     // A quit request has been posted and not yet taken by the event loop.
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit();
+    // Tests that start the program without running its loop drop the request.
+    void DiscardQuitRequestForTesting() { quitRequested_ = false; }
 
     // Forms announce themselves as they are built; the first is the main form.
     void RegisterForm(TForm* form);
@@ -225,11 +227,13 @@ public:
 
 private:
     void AdoptForm(TForm* form);
+    void TakeQuitRequest();
 
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> ownedForms_;
     bool quitRequested_ = false;
     bool ownsQtApplication_ = false;
+    class QEventLoop* mainLoop_ = nullptr; // while Run's loop runs
 };
 
 extern TApplication* Application;

@@ -47,6 +47,11 @@ void Click(TForm& form, QPoint at, Qt::MouseButton button)
     Release(form, at, button);
 }
 
+void ClickControl(TControl& control)
+{
+    QTest::mouseClick(control.Widget(), Qt::LeftButton);
+}
+
 QImage GrabClientArea(TForm& form)
 {
     Pump();

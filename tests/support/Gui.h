@@ -22,6 +22,9 @@ void MoveTo(TForm& form, QPoint at);
 void Release(TForm& form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Click(TForm& form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
+// A real left click in the middle of a control, as the user makes it.
+void ClickControl(TControl& control);
+
 // What the screen shows of the form's client area, grabbed from the display.
 QImage GrabClientArea(TForm& form);
 

@@ -38,7 +38,9 @@ bool ProgramTest::Start(const StartOptions& options)
     }
     if (!Form1)
         return false;
-    EXPECT_TRUE(gui::WaitUntilShown(*Form1));
+    if (options.waitUntilShown) {
+        EXPECT_TRUE(gui::WaitUntilShown(*Form1));
+    }
     return true;
 }
 
@@ -50,5 +52,5 @@ void ProgramTest::TearDown()
     SetRandomizeSeedForTesting(-1);
     // A quit request left by a start-up on a narrow screen must not reach the
     // next test.
-    gui::Pump(10);
+    Application->DiscardQuitRequestForTesting();
 }

@@ -23,6 +23,8 @@ struct StartOptions {
     // Where the program looks when the working directory holds no image set.
     std::string fallbackDirectory = ShippedImageDirectory();
     int screenWidth = 0; // 0: the real screen's
+    // Whether to let the event loop run until the window is shown and painted.
+    bool waitUntilShown = true;
 };
 
 class ProgramTest : public ::testing::Test {

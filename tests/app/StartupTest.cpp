@@ -1,0 +1,250 @@
+// Start-up: where the image set is found, what happens when it cannot be
+// loaded, the narrow-screen refusal, and the window that start-up builds.
+
+#include "game/Board.h"
+#include "game/GameState.h"
+#include "images/ImageSet.h"
+#include "support/ImageSetCopy.h"
+#include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace {
+
+const std::string PromptCaption = "resim_0_0.bmp dosyası bulunamadı";
+const std::string PromptText = "Dizin adı giriniz ";
+const std::string NarrowScreenMessage = "Bu program 1024x768 ve üstü çözünürlüklerde çalışır";
+
+// Runs a test with another working directory and restores the old one.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
+class StartupTest : public ProgramTest {
+protected:
+    QTemporaryDir emptyDirectory;
+    const std::string nowhere = emptyDirectory.path().toStdString() + "/none";
+
+    std::vector<RecordedBox::Kind> Kinds() const
+    {
+        std::vector<RecordedBox::Kind> kinds;
+        for (const RecordedBox& box : dialogs.Boxes())
+            kinds.push_back(box.kind);
+        return kinds;
+    }
+};
+
+using Kind = RecordedBox::Kind;
+
+TEST_F(StartupTest, TakesTheWorkingDirectoryFirstWithoutAsking)
+{
+    ImageSetCopy copy;
+    WorkingDirectory inCopy(copy.Path());
+    // The installed set is there too; the working directory still wins.
+    ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
+    EXPECT_EQ(ImageDirectory, "./");
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_TRUE(Form().Visible());
+}
+
+TEST_F(StartupTest, FallsBackToTheInstalledImageSet)
+{
+    WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
+    ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
+    EXPECT_EQ(ImageDirectory, ShippedImageDirectory() + "/");
+    EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+TEST_F(StartupTest, AsksForTheDirectoryWhenNeitherHoldsTheSet)
+{
+    ImageSetCopy copy;
+    struct Case {
+        std::string answer;
+        std::string directory;
+    } cases[] = {
+        {copy.Path(), copy.Path() + "/"},
+        // A separator typed at the end is kept: the file names follow a doubled one.
+        {copy.Path() + "/", copy.Path() + "//"},
+    };
+    WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
+    for (const Case& c : cases) {
+        dialogs.Clear();
+        dialogs.QueueAnswer(c.answer);
+        ASSERT_TRUE(Start({.fallbackDirectory = nowhere})) << c.answer;
+        ASSERT_EQ(dialogs.Boxes().size(), 1u);
+        EXPECT_EQ(dialogs.Boxes()[0].kind, Kind::Prompt);
+        EXPECT_EQ(dialogs.Boxes()[0].caption, PromptCaption);
+        EXPECT_EQ(dialogs.Boxes()[0].text, PromptText);
+        EXPECT_EQ(ImageDirectory, c.directory);
+        EXPECT_TRUE(Form().Visible());
+        TearDown();
+    }
+}
+
+TEST_F(StartupTest, ACancelledPromptLooksInTheRootDirectory)
+{
+    WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
+    dialogs.QueueAnswer(std::nullopt);
+    EXPECT_FALSE(Start({.fallbackDirectory = nowhere}));
+    EXPECT_EQ(ImageDirectory, "/");
+    EXPECT_EQ(Kinds(), (std::vector{Kind::Prompt, Kind::Error}));
+    EXPECT_EQ(dialogs.Boxes()[1].text, "Cannot open file /resim_0_0.bmp.");
+    EXPECT_EQ(dialogs.Boxes()[1].title, Application->Title());
+}
+
+TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
+{
+    // Files are read column by column, and within a column row by row:
+    // resim, arial, times of (0,0), then (1,0) ... (4,0), then (0,1) ...
+    struct Case {
+        const char* what;
+        std::function<void(ImageSetCopy&)> damage;
+        std::string error; // after the directory
+    } cases[] = {
+        {"only the marker file", [](ImageSetCopy& set) { (void)set; }, "Cannot open file {dir}/arial_0_0.bmp."},
+        {"a missing file before a corrupt one",
+         [](ImageSetCopy& set) {
+             set.Write("resim_0_1.bmp", "BM this is not a bitmap");
+             set.Remove("times_4_0.bmp");
+         },
+         "Cannot open file {dir}/times_4_0.bmp."},
+        {"a corrupt file",
+         [](ImageSetCopy& set) { set.Write("arial_2_3.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)); },
+         "Bitmap image is not valid."},
+        {"a file of the wrong size",
+         [](ImageSetCopy& set) { set.WriteBmp("times_1_2.bmp", 50, 40); },
+         "{dir}/times_1_2.bmp dosyasının boyutu 50 x 40; resimler 100 x 80 olmalı."},
+    };
+    for (const Case& c : cases) {
+        ImageSetCopy set(std::string(c.what) == "only the marker file");
+        c.damage(set);
+        WorkingDirectory inSet(set.Path());
+        dialogs.Clear();
+        EXPECT_FALSE(Start({.fallbackDirectory = nowhere})) << c.what;
+        std::string expected = c.error;
+        if (const auto at = expected.find("{dir}"); at != std::string::npos)
+            expected.replace(at, 5, ".");
+        ASSERT_EQ(Kinds(), std::vector{Kind::Error}) << c.what;
+        EXPECT_EQ(dialogs.Boxes()[0].text, expected) << c.what;
+        EXPECT_EQ(Form1, nullptr) << c.what;
+    }
+}
+
+TEST_F(StartupTest, AnotherDepthIsConvertedAndAccepted)
+{
+    ImageSetCopy set;
+    QImage eightBit = QImage(QString::fromStdString(set.File("resim_2_2.bmp")))
+                          .convertToFormat(QImage::Format_Indexed8);
+    ASSERT_TRUE(eightBit.save(QString::fromStdString(set.File("resim_2_2.bmp")), "BMP"));
+    WorkingDirectory inSet(set.Path());
+    ASSERT_TRUE(Start({.fallbackDirectory = nowhere}));
+    const TBitmap& picture = ImageOf(ImageKind::Picture, 2, 2);
+    EXPECT_EQ(picture.Width(), ImageWidth);
+    EXPECT_EQ(picture.Height(), ImageHeight);
+    EXPECT_EQ(picture.View().At(0, 0), BackgroundColor);
+}
+
+TEST_F(StartupTest, ANarrowScreenIsToldThenTheProgramQuitsAfterStartingUp)
+{
+    struct Case {
+        int width;
+        bool refused;
+    } cases[] = {{1023, true}, {1024, false}, {1280, false}};
+    for (const Case& c : cases) {
+        dialogs.Clear();
+        ASSERT_TRUE(Start({.screenWidth = c.width, .waitUntilShown = false})) << c.width;
+        EXPECT_EQ(dialogs.Messages(), c.refused ? std::vector{NarrowScreenMessage} : std::vector<std::string>{})
+            << c.width;
+        EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
+        // Start-up ran to its end all the same: the window and its first game.
+        EXPECT_TRUE(Form().Visible());
+        EXPECT_EQ(PlacedCount, 0);
+        // The request waits for the main loop, which it ends as soon as it starts.
+        gui::Pump();
+        EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
+        TearDown();
+    }
+}
+
+TEST_F(StartupTest, ANarrowScreenClosesTheDirectoryPromptAsIfCancelled)
+{
+    WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
+    EXPECT_FALSE(Start({.fallbackDirectory = nowhere, .screenWidth = 800}));
+    // The prompt closes at once: the host never sees it.
+    EXPECT_EQ(Kinds(), (std::vector{Kind::Message, Kind::Error}));
+    EXPECT_EQ(dialogs.Boxes()[0].text, NarrowScreenMessage);
+    EXPECT_EQ(dialogs.Boxes()[1].text, "Cannot open file /resim_0_0.bmp.");
+}
+
+TEST_F(StartupTest, BuildsTheWindowAsDescribed)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Form().Caption(), "Quelvara");
+    EXPECT_EQ(Form().BorderStyle(), TBorderStyle::bsDialog);
+    EXPECT_EQ(Form().Left(), 50);
+    EXPECT_EQ(Form().Top(), 50);
+    EXPECT_EQ(Form().Width(), 850);
+    EXPECT_EQ(Form().Height(), 580);
+    EXPECT_EQ(Form().ClientWidth(), 844);
+    EXPECT_EQ(Form().ClientHeight(), 552);
+
+    struct Expected {
+        TControl* control;
+        std::string caption;
+        TRect bounds;
+        int tabOrder;
+    } controls[] = {
+        {Form().Button1, "Bir Önceki", {641, 7, 726, 40}, 0},
+        {Form().Button2, "Bir Sonraki", {740, 7, 833, 41}, 1},
+        {Form().Button3, "Görüntüyü tazele", {720, 46, 833, 81}, 2},
+        {Form().Button4, "Rasgele", {641, 47, 713, 81}, 3},
+        {Form().CheckBox1, "Sessiz", {644, 256, 723, 269}, 4},
+        {Form().Button5, "Bilgisayar yerleştirsin", {642, 91, 837, 124}, 5},
+        {Form().Button6, "HEPSİNİ bilgsayar yerleştirsin", {642, 130, 837, 170}, 6},
+        {Form().GroupBox1, "Font Tipi", {744, 184, 833, 249}, 7},
+        {Form().RadioButton1, "Arial", {8, 16, 121, 33}, 0},
+        {Form().RadioButton2, "Times", {8, 40, 121, 57}, 1},
+        {Form().GroupBox2, "Nesne Tipi", {640, 184, 729, 249}, 8},
+        {Form().RadioButton3, "Resim", {8, 16, 121, 33}, 0},
+        {Form().RadioButton4, "Harf", {8, 40, 121, 57}, 1},
+        {Form().Button7, "Button7", {696, 168, 771, 185}, 9},
+        {Form().Button8, "Program hakkında", {640, 496, 833, 537}, 10},
+        {Form().CheckBox2, "Rasgele", {728, 256, 825, 273}, 11},
+    };
+    for (const Expected& e : controls) {
+        EXPECT_EQ(e.control->Caption(), e.caption);
+        EXPECT_EQ(e.control->BoundsRect(), e.bounds) << e.caption;
+        EXPECT_EQ(e.control->TabOrder(), e.tabOrder) << e.caption;
+        EXPECT_EQ(e.control->Visible(), e.control != Form().Button7) << e.caption;
+    }
+    EXPECT_EQ(Form().Button8->Font().Height, -19);
+    EXPECT_EQ(Form().Button1->Font().Height, -13);
+    EXPECT_FALSE(Form().CheckBox1->Checked());
+    EXPECT_TRUE(Form().CheckBox2->Checked());
+    EXPECT_TRUE(Form().RadioButton1->Checked());
+    EXPECT_FALSE(Form().RadioButton2->Checked());
+    EXPECT_TRUE(Form().RadioButton3->Checked());
+    EXPECT_FALSE(Form().RadioButton4->Checked());
+    // The options start in agreement with the controls.
+    EXPECT_TRUE(SoundOn);
+    EXPECT_TRUE(RandomArrangement);
+    EXPECT_TRUE(UseArial);
+    EXPECT_FALSE(LetterMode);
+    EXPECT_EQ(GameNumber, 1);
+    // The first paint set the pen for the rest of the run.
+    EXPECT_EQ(Form().Canvas()->Pen.Width, GridPenWidth);
+    EXPECT_EQ(Form().Canvas()->Brush.Color, clBtnFace);
+}
+
+} // namespace
