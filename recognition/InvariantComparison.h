@@ -14,7 +14,8 @@ constexpr int OrtOranInvariantCount = 4;
 // 1000 x sample / (candidate + 10^-15), evaluated in Wide and not rounded: the
 // ratio row shows it truncated to an integer. Identical invariants between
 // 10^-12 and 10 give a value just below 1000; a candidate value of 0 gives
-// 1000 x sample / 10^-15.
+// 1000 x sample / 10^-15, which for a sample value beyond about 9.2 lies
+// outside the 64-bit integer range of the truncation.
 Wide InvariantRatio(float samplePhi, float candidatePhi);
 
 // `OrtOran`: the product, over phi1 to phi4, of the larger value divided by the

@@ -62,9 +62,10 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
 // Measures every pixel of the view (its whole width and height): a pixel is
 // shape unless its colour is exactly BackgroundColor.
 //
-// The image is read twice, rows from the top down and each row from the left,
-// and every sum is rounded to 32 bits after each addition, so the result is
-// the same to the last bit on every run and every machine of this platform.
+// The image is read twice, rows from the top down and each row from the left.
+// Every sum is a 32-bit float rounded after each addition and every other
+// value is evaluated in Wide and rounded once when stored, so each value is
+// defined to the last bit.
 //
 // An image without any shape pixel has no centroid and no moments: the result
 // then has pixelCount 0 and every other value 0 (never NaN or infinity), and
@@ -72,6 +73,9 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
 //
 // The second-order moments are divided by N * N formed as an exact 64-bit
 // product, so shapes of more than 46340 pixels (where a 32-bit product would
-// overflow) are measured correctly too. The view must hold fewer than 2^31
-// pixels, which every image of this program does by far.
+// overflow) are measured correctly too.
+//
+// The view's sides must be shorter than 2^24 pixels (a pixel index is then
+// exact as a float) and it must hold fewer than 2^31 pixels (the count is a
+// 32-bit integer); every image of this program is far smaller.
 ShapeMoments ComputeShapeMoments(PixelView image);
