@@ -48,29 +48,9 @@ TestImage ImageWith(int width, int height, const std::vector<Pixel>& shape)
     return image;
 }
 
-void ExpectSameMoments(const ShapeMoments& expected, const ShapeMoments& actual)
-{
-    EXPECT_EQ(expected.pixelCount, actual.pixelCount);
-    EXPECT_FLOAT_EQ(expected.centroidX, actual.centroidX);
-    EXPECT_FLOAT_EQ(expected.centroidY, actual.centroidY);
-    EXPECT_FLOAT_EQ(expected.eta02, actual.eta02);
-    EXPECT_FLOAT_EQ(expected.eta11, actual.eta11);
-    EXPECT_FLOAT_EQ(expected.eta20, actual.eta20);
-    EXPECT_FLOAT_EQ(expected.eta03, actual.eta03);
-    EXPECT_FLOAT_EQ(expected.eta12, actual.eta12);
-    EXPECT_FLOAT_EQ(expected.eta21, actual.eta21);
-    EXPECT_FLOAT_EQ(expected.eta30, actual.eta30);
-    EXPECT_FLOAT_EQ(expected.phi1, actual.phi1);
-    EXPECT_FLOAT_EQ(expected.phi2, actual.phi2);
-    EXPECT_FLOAT_EQ(expected.phi3, actual.phi3);
-    EXPECT_FLOAT_EQ(expected.phi4, actual.phi4);
-    EXPECT_FLOAT_EQ(expected.phi5, actual.phi5);
-    EXPECT_FLOAT_EQ(expected.phi6, actual.phi6);
-    EXPECT_FLOAT_EQ(expected.phi7, actual.phi7);
-}
-
 // ---------------------------------------------------------------------------
-// Shapes whose moments are worked out by hand.
+// Shapes whose moments are worked out by hand. Their values are short binary
+// fractions, or one rounding of such a fraction, so they must come out exact.
 
 struct KnownShape {
     std::string name;
@@ -90,7 +70,7 @@ std::vector<KnownShape> KnownShapes()
         m.centroidY = 3;
         m.eta20 = 0.4f;
         m.phi1 = 0.4f;
-        m.phi2 = 0.16f;
+        m.phi2 = 0.4f * 0.4f;
         shapes.push_back({"PixelRow", ImageWith(10, 6, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}), m});
     }
     {
@@ -113,7 +93,7 @@ std::vector<KnownShape> KnownShapes()
         // Centroid (9/4, 9/4); with dx = -1/4, -1/4, -1/4, 3/4 and
         // dy = -5/4, -1/4, 3/4, 3/4 the sums give mu20 = 3/4, mu02 = 11/4,
         // mu11 = 3/4, mu30 = 3/8, mu21 = 3/8, mu12 = -1/8, mu03 = -9/8; N^2 = 16
-        // and N^2.5 = 32. Every value is a short binary fraction, so exact.
+        // and N^2.5 = 32.
         ShapeMoments m;
         m.pixelCount = 4;
         m.centroidX = 2.25f;
@@ -146,18 +126,11 @@ class KnownShapeTest : public testing::TestWithParam<KnownShape> {};
 
 TEST_P(KnownShapeTest, MomentsMatchHandComputation)
 {
-    ExpectSameMoments(GetParam().expected, ComputeShapeMoments(GetParam().image.View()));
+    EXPECT_EQ(GetParam().expected, ComputeShapeMoments(GetParam().image.View()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KnownShapeTest, testing::ValuesIn(KnownShapes()),
                          [](const auto& info) { return info.param.name; });
-
-TEST(Moments, LShapeIsExactToTheLastBit)
-{
-    // The L's values are exact binary fractions: nothing may be lost on the way.
-    const KnownShape l = KnownShapes()[2];
-    EXPECT_EQ(l.expected, ComputeShapeMoments(l.image.View()));
-}
 
 // ---------------------------------------------------------------------------
 // What counts as shape.
