@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace gui {
 
 void Pump(int milliseconds)
@@ -49,7 +51,12 @@ void Click(TForm& form, QPoint at, Qt::MouseButton button)
 
 void ClickControl(TControl& control)
 {
-    QTest::mouseClick(control.Widget(), Qt::LeftButton);
+    // Near the left edge, where check boxes and radio buttons have their
+    // indicator: a click beyond the end of their text does not reach them.
+    constexpr int IndicatorX = 8;
+    const QWidget* widget = control.Widget();
+    QTest::mouseClick(control.Widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(std::min(IndicatorX, widget->width() / 2), widget->height() / 2));
 }
 
 QImage GrabClientArea(TForm& form)

@@ -1,0 +1,249 @@
+// The board: the grid, the cells and their silhouettes, placements to the end
+// of a game, and the option controls that act on the game.
+
+#include "game/Board.h"
+#include "game/GameState.h"
+#include "images/ImageSet.h"
+#include "support/ImageSetCopy.h"
+#include "support/ProgramFixture.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+constexpr long long Seed = 7;
+
+class BoardTest : public ProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({.seed = Seed})); }
+
+    // Whether the surface shows the image at the cell's corner, pixel for pixel.
+    bool CellShows(int cell, const TBitmap& image)
+    {
+        const TPoint corner = CellCorner(cell);
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                if (SurfacePixel(corner.X + x, corner.Y + y) != image.Canvas()->Pixels(x, y))
+                    return false;
+        return true;
+    }
+
+    int CellOf(int objectIndex)
+    {
+        return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
+    }
+
+    void PlaceCurrentObject(int objectIndex)
+    {
+        SetCurrentObject(objectIndex);
+        RecordPlacement(CellOf(objectIndex));
+    }
+
+    bool IsIdentity() const
+    {
+        for (int k = 0; k < ObjectCount; ++k)
+            if (Arrangement[k] != k)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(BoardTest, TheShuffleIsAThousandSeededSwapsOfTheIdentity)
+{
+    std::srand(Seed);
+    int expected[ObjectCount];
+    std::iota(expected, expected + ObjectCount, 0);
+    for (int swap = 0; swap < ShuffleSwaps; ++swap) {
+        const int a = std::rand() % ObjectCount;
+        const int b = std::rand() % ObjectCount;
+        std::swap(expected[a], expected[b]);
+    }
+    EXPECT_TRUE(std::equal(expected, expected + ObjectCount, Arrangement));
+}
+
+TEST_F(BoardTest, GridLinesCloseEveryCell)
+{
+    const TColor windowColor = ColorToRGB(clBtnFace);
+    // A 2-pixel line at x = 102 covers x 101 and 102; the cell to its right
+    // is drawn over 102, so the line shows as x 101 beside the gap at x 100.
+    for (int i = 1; i <= BoardColumns; ++i)
+        for (int y : {0, 40, 300, BoardHeight - 1})
+            EXPECT_EQ(SurfacePixel(i * CellWidth - 1, y), clBlack) << "vertical line " << i << " at y " << y;
+    for (int i = 1; i <= BoardRows; ++i)
+        for (int x : {0, 50, 611})
+            EXPECT_EQ(SurfacePixel(x, i * CellHeight - 1), clBlack) << "horizontal line " << i << " at x " << x;
+    // The closing lines on the right and at the bottom are whole.
+    EXPECT_EQ(SurfacePixel(BoardWidth, 200), clBlack);
+    EXPECT_EQ(SurfacePixel(300, BoardHeight), clBlack);
+    // No line along the top or left edge, and nothing right of the board.
+    EXPECT_EQ(SurfacePixel(BoardWidth + 2, 200), windowColor);
+    EXPECT_EQ(SurfacePixel(300, BoardHeight + 2), windowColor);
+    EXPECT_EQ(SurfacePixel(ImageWidth, 0), windowColor) << "the gap beside the first cell";
+}
+
+TEST_F(BoardTest, EachCellShowsTheSilhouetteOfItsObject)
+{
+    for (int cell = 0; cell < ObjectCount; ++cell) {
+        const int o = Arrangement[cell];
+        EXPECT_TRUE(CellShows(cell, ImageOf(ImageKind::PictureSilhouette, ObjectRowOf(o), ObjectColumnOf(o))))
+            << "cell " << cell;
+    }
+    // And what the surface holds reaches the screen.
+    const QImage screen = gui::GrabClientArea(Form());
+    for (const TPoint at : {TPoint{10, 10}, TPoint{101, 300}, TPoint{250, 100}, TPoint{611, 409}})
+        EXPECT_EQ(gui::ColorAt(screen, at.X, at.Y), SurfacePixel(at.X, at.Y)) << at.X << "," << at.Y;
+}
+
+TEST_F(BoardTest, SilhouettesAreWhereThePictureIsNotWhite)
+{
+    const TColor windowColor = ColorToRGB(clBtnFace);
+    for (ImageKind source : {ImageKind::Picture, ImageKind::ArialLetter}) {
+        const ImageKind silhouetteKind =
+            source == ImageKind::Picture ? ImageKind::PictureSilhouette : ImageKind::ArialSilhouette;
+        for (int n = 0; n < ObjectCount; ++n) {
+            const PixelView picture = ImageOf(source, ObjectRowOf(n), ObjectColumnOf(n)).View();
+            const TBitmap& silhouette = ImageOf(silhouetteKind, ObjectRowOf(n), ObjectColumnOf(n));
+            ASSERT_EQ(silhouette.Width(), picture.width);
+            ASSERT_EQ(silhouette.Height(), picture.height);
+            int wrong = 0;
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    wrong += silhouette.Canvas()->Pixels(x, y) != (picture.IsShape(x, y) ? windowColor : clWhite);
+            EXPECT_EQ(wrong, 0) << "object " << n;
+        }
+    }
+}
+
+class SilhouetteEdgeTest : public ProgramTest {};
+
+TEST_F(SilhouetteEdgeTest, ANearWhitePixelIsShapeAndAWhiteImageGivesAWhiteSilhouette)
+{
+    ImageSetCopy set;
+    QImage white(ImageWidth, ImageHeight, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    white.save(QString::fromStdString(set.File("resim_0_1.bmp")), "BMP");
+    QImage nearWhite = white;
+    nearWhite.setPixelColor(30, 20, QColor(0xFF, 0xFF, 0xFE)); // 0xFEFFFF: blue one short of white
+    nearWhite.save(QString::fromStdString(set.File("resim_0_2.bmp")), "BMP");
+    ASSERT_TRUE(Start({.fallbackDirectory = set.Path()}));
+
+    const TBitmap& allWhite = ImageOf(ImageKind::PictureSilhouette, 0, 1);
+    const TBitmap& onePixel = ImageOf(ImageKind::PictureSilhouette, 0, 2);
+    int shapeInWhite = 0;
+    int shapeInNearWhite = 0;
+    for (int y = 0; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            shapeInWhite += allWhite.Canvas()->Pixels(x, y) != clWhite;
+            shapeInNearWhite += onePixel.Canvas()->Pixels(x, y) != clWhite;
+        }
+    EXPECT_EQ(ImageOf(ImageKind::Picture, 0, 2).Canvas()->Pixels(30, 20), 0xFEFFFFu);
+    EXPECT_EQ(shapeInWhite, 0);
+    EXPECT_EQ(shapeInNearWhite, 1);
+    EXPECT_EQ(onePixel.Canvas()->Pixels(30, 20), ColorToRGB(clBtnFace));
+}
+
+TEST_F(BoardTest, TheThirtiethPlacementEndsTheGameAndStartsTheNext)
+{
+    int drawnBeforeMessage = -1;
+    dialogs.whileOpen = [&](const RecordedBox&) { drawnBeforeMessage = PlacedCount; };
+    for (int n = 0; n < ObjectCount - 1; ++n) {
+        PlaceCurrentObject(n);
+        EXPECT_TRUE(CellShows(CellOf(n), ImageOf(ImageKind::Picture, ObjectRowOf(n), ObjectColumnOf(n))));
+    }
+    EXPECT_EQ(PlacedCount, ObjectCount - 1);
+    // Placing an object again draws it again and counts nothing.
+    PlaceCurrentObject(5);
+    EXPECT_EQ(PlacedCount, ObjectCount - 1);
+    EXPECT_TRUE(dialogs.Boxes().empty());
+
+    SetCurrentObject(ObjectCount - 1);
+    EXPECT_TRUE(RecordPlacement(CellOf(ObjectCount - 1)));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Hepsi Yerleştirildi... 2. Oyun"});
+    EXPECT_EQ(drawnBeforeMessage, ObjectCount) << "the message comes while every object is placed";
+    EXPECT_EQ(GameNumber, 2);
+    EXPECT_EQ(PlacedCount, 0);
+    EXPECT_EQ(std::count(PlacedFlags, PlacedFlags + ObjectCount, true), 0);
+    EXPECT_FALSE(CellShows(CellOf(0), ImageOf(ImageKind::Picture, 0, 0)));
+
+    // The number goes on with the next game, whatever the object type.
+    gui::ClickControl(*Form().RadioButton4);
+    for (int n = 0; n < ObjectCount; ++n)
+        PlaceCurrentObject(n);
+    EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 3. Oyun");
+}
+
+TEST_F(BoardTest, TheArrangementCheckBoxOrdersAndShufflesWithoutEndingTheGame)
+{
+    PlaceCurrentObject(3);
+    PlaceCurrentObject(17);
+    const CurrentObjectRecord current = CurrentObject;
+
+    gui::ClickControl(*Form().CheckBox2);
+    EXPECT_FALSE(Form().CheckBox2->Checked());
+    EXPECT_FALSE(RandomArrangement);
+    EXPECT_TRUE(IsIdentity());
+    for (int cell = 0; cell < ObjectCount; ++cell) {
+        const ImageKind kind = PlacedFlags[cell] ? ImageKind::Picture : ImageKind::PictureSilhouette;
+        EXPECT_TRUE(CellShows(cell, ImageOf(kind, ObjectRowOf(cell), ObjectColumnOf(cell)))) << "cell " << cell;
+    }
+    EXPECT_EQ(PlacedCount, 2);
+    EXPECT_EQ(CurrentObject.ObjectIndex, current.ObjectIndex);
+
+    // A new game still shuffles, and the box stays unchecked.
+    gui::ClickControl(*Form().RadioButton4);
+    EXPECT_FALSE(IsIdentity());
+    EXPECT_FALSE(Form().CheckBox2->Checked());
+
+    // Checking it again shuffles the arrangement as it stands, once more.
+    int before[ObjectCount];
+    std::copy(Arrangement, Arrangement + ObjectCount, before);
+    gui::ClickControl(*Form().CheckBox2);
+    EXPECT_TRUE(RandomArrangement);
+    EXPECT_FALSE(std::equal(before, before + ObjectCount, Arrangement));
+    EXPECT_TRUE(std::is_permutation(before, before + ObjectCount, Arrangement));
+}
+
+TEST_F(BoardTest, ObjectTypeButtonsStartANewGameOnlyWhenTheTypeChanges)
+{
+    PlaceCurrentObject(0);
+    int before[ObjectCount];
+    std::copy(Arrangement, Arrangement + ObjectCount, before);
+
+    gui::ClickControl(*Form().RadioButton3); // already checked
+    EXPECT_EQ(PlacedCount, 1);
+    EXPECT_TRUE(std::equal(before, before + ObjectCount, Arrangement));
+
+    gui::ClickControl(*Form().RadioButton2); // Times letters for the samples...
+    gui::ClickControl(*Form().RadioButton4); // ...yet the board shows Arial ones
+    EXPECT_TRUE(LetterMode);
+    EXPECT_FALSE(UseArial);
+    EXPECT_EQ(PlacedCount, 0);
+    for (int cell = 0; cell < ObjectCount; ++cell) {
+        const int o = Arrangement[cell];
+        EXPECT_TRUE(CellShows(cell, ImageOf(ImageKind::ArialSilhouette, ObjectRowOf(o), ObjectColumnOf(o))));
+    }
+    PlaceCurrentObject(4);
+    EXPECT_TRUE(CellShows(CellOf(4), ImageOf(ImageKind::ArialLetter, 0, 4)));
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_EQ(GameNumber, 1);
+
+    gui::ClickControl(*Form().RadioButton3);
+    EXPECT_FALSE(LetterMode);
+    EXPECT_FALSE(UseArial) << "the typeface stays as chosen";
+}
+
+TEST_F(BoardTest, TheSoundCheckBoxTogglesOnEveryClick)
+{
+    gui::ClickControl(*Form().CheckBox1);
+    EXPECT_FALSE(SoundOn);
+    EXPECT_TRUE(Form().CheckBox1->Checked());
+    gui::ClickControl(*Form().CheckBox1);
+    EXPECT_TRUE(SoundOn);
+    EXPECT_FALSE(Form().CheckBox1->Checked());
+}
+
+} // namespace
