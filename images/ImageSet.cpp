@@ -28,17 +28,6 @@ bool HoldsImageSet(const std::string& directory)
     return FileExists(directory + Separator + MarkerFile);
 }
 
-// Loads one file and makes sure it has the size every part of the game is
-// built around; a BMP of another depth has been converted to 24 bits.
-void LoadObjectImage(TBitmap& image, const std::string& fileName)
-{
-    image.LoadFromFile(fileName);
-    if (image.Width() != ImageWidth || image.Height() != ImageHeight)
-        throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
-                        IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
-                        IntToStr(ImageHeight) + " olmalı");
-}
-
 // Gives the silhouette its source's size: all white until painted.
 void SizeSilhouette(TBitmap& silhouette, const TBitmap& source)
 {
@@ -57,6 +46,25 @@ void PaintSilhouette(TBitmap& silhouette, const TBitmap& source, TColor color)
 }
 
 } // namespace
+
+// Every image is checked for the size that every part of the game is built
+// around, so that nothing later reads beyond an image.
+void LoadObjectImage(TBitmap& image, const std::string& fileName)
+{
+    image.LoadFromFile(fileName);
+    if (image.Width() != ImageWidth || image.Height() != ImageHeight)
+        throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
+                        IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
+                        IntToStr(ImageHeight) + " olmalı");
+}
+
+std::string FindImageDirectory()
+{
+    for (const std::string& candidate : {std::string("."), FallbackImageDirectory})
+        if (HoldsImageSet(candidate))
+            return candidate;
+    return {};
+}
 
 std::string ImageFileName(const char* prefix, int row, int column)
 {

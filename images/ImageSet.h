@@ -32,6 +32,14 @@ extern std::string FallbackImageDirectory;
 // then asks the user.
 void ResolveImageDirectory();
 
+// The same lookup without asking: the directory (without a final "/") that
+// holds the image set, or an empty text when neither does.
+std::string FindImageDirectory();
+
+// Loads one object image and checks that it is 100 x 80; raises Exception
+// naming the file otherwise. Files of another depth are converted to 24 bits.
+void LoadObjectImage(TBitmap& image, const std::string& fileName);
+
 // Creates the 150 images and loads the 90 files, column by column; the first
 // file that cannot be loaded raises Exception and stops the loading.
 void LoadImageSet();
