@@ -2,12 +2,13 @@
 // Offering objects: which object is current, its random pose, the sample that
 // shows it turned and scaled, and the bounds of its upright image.
 
+#include "game/SampleRenderer.h"
 #include "platform/Graphics.h"
 
 #include <memory>
 
-// The 200 x 200 sample, shown at the sample box; white is background.
-constexpr int SampleSize = 200;
+// The SampleSize x SampleSize sample, shown at the sample box; white is
+// background.
 extern std::unique_ptr<TBitmap> SampleImage;
 
 // The pose: a whole-degree angle 0..359 and the scale (n + 50) / 70 for a
