@@ -1,6 +1,7 @@
 # The game's measuring handlers and the computer's placement: they read the
 # game's state and images and draw the value rows on the window.
 add_library(quelvara_recognition STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/ValueRows.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleComparison.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ComputerPlacement.cpp
 )
