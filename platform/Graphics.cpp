@@ -332,7 +332,8 @@ bool HasCompleteBmpLayout(const QByteArray& data)
         return false;
     const std::uint32_t pixelOffset = ReadLittleEndian(data, 10, 4);
     const std::uint32_t headerSize = ReadLittleEndian(data, 14, 4);
-    if (data.size() < qsizetype(BmpFileHeaderSize + headerSize))
+    // Added in 64 bits: a header size near 4 GiB must not wrap around.
+    if (data.size() < qsizetype(BmpFileHeaderSize) + qsizetype(headerSize))
         return false;
     long long width = 0;
     long long height = 0;
