@@ -85,7 +85,15 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     if (Application->QuitRequested())
         return defaultText;
     std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
-    if (answer.size() > std::size_t(InputBoxMaxLength))
-        answer.resize(InputBoxMaxLength);
+    // The limit counts characters, not bytes: a cut must not split the UTF-8
+    // bytes of a letter such as "ş".
+    int characters = 0;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(answer[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > InputBoxMaxLength) {
+            answer.resize(i);
+            break;
+        }
+    }
     return answer;
 }
