@@ -1,14 +1,103 @@
-// Placeholder until object offering and sample rendering land: offers a
-// random unplaced object without rendering it.
 #include "game/Offering.h"
 
+#include "game/Board.h"
+#include "game/FormCanvas.h"
 #include "game/GameState.h"
+#include "images/ImageSet.h"
 #include "platform/Random.h"
+#include "recognition/SampleComparison.h"
+
+#include <algorithm>
 
 std::unique_ptr<TBitmap> SampleImage;
 int SampleAngle = 0;
 float SampleScale = 0;
 TRect ObjectBounds;
+
+namespace {
+
+constexpr int FirstObject = 0;
+constexpr int LastObject = ObjectCount - 1;
+
+TBitmap& CurrentImage(ImageKind kind)
+{
+    return ImageOf(kind, CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+}
+
+// The image the sample is drawn from: the picture, or the letter of the
+// chosen typeface.
+TBitmap& SourceImage()
+{
+    if (!LetterMode)
+        return CurrentImage(ImageKind::Picture);
+    return CurrentImage(UseArial ? ImageKind::ArialLetter : ImageKind::TimesLetter);
+}
+
+// The image whose rows and columns the rendering walks: a letter sample
+// always walks the Arial letter's size, whichever typeface it reads.
+const TBitmap& WalkedImage()
+{
+    return CurrentImage(LetterMode ? ImageKind::ArialLetter : ImageKind::Picture);
+}
+
+// Fills the whole sample with its current fill colour, which the last
+// rendering may have left at a colour other than white.
+void ClearSample()
+{
+    SampleImage->Canvas()->FillRect({0, 0, SampleSize, SampleSize});
+}
+
+// Two draws, the angle first.
+void DrawNewPose()
+{
+    SampleAngle = RandomBelow(AngleCount);
+    SampleScale = ScaleOfStep(RandomBelow(ScaleStepCount));
+}
+
+void RenderInPose()
+{
+    RenderSample(SampleAngle, SampleScale);
+}
+
+void ComputeCurrentBounds()
+{
+    ComputeObjectBounds(CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+}
+
+void ShowSample()
+{
+    FormCanvas().Draw(SampleBoxCorner.X, SampleBoxCorner.Y, *SampleImage);
+}
+
+bool AllObjectsPlaced()
+{
+    return std::all_of(std::begin(PlacedFlags), std::end(PlacedFlags), [](bool placed) { return placed; });
+}
+
+// An offer of an object chosen by stepping: the bounds are taken before the
+// sample is drawn.
+void OfferSteppedObject(int objectIndex)
+{
+    SetCurrentObject(objectIndex);
+    ComputeCurrentBounds();
+    ClearSample();
+    DrawNewPose();
+    RenderInPose();
+    ComputeSampleMoments();
+    ShowSample();
+}
+
+// The same pose drawn again, from the typeface just chosen.
+void RenderAgainInKeptPose()
+{
+    ClearSample();
+    RenderInPose();
+    ComputeCurrentBounds();
+    ComputeSampleMoments();
+    ShowSample();
+}
+
+} // namespace
 
 float ScaleOfStep(int step)
 {
@@ -17,15 +106,63 @@ float ScaleOfStep(int step)
 
 void OfferRandomObject()
 {
+    if (AllObjectsPlaced())
+        return;
+    // Every draw takes a value from the generator, the placed objects' too.
     do
         SetCurrentObject(RandomBelow(ObjectCount));
     while (PlacedFlags[CurrentObject.ObjectIndex]);
+    ClearSample();
+    DrawNewPose();
+    RenderInPose();
+    ComputeCurrentBounds();
+    ComputeSampleMoments();
+    ShowSample();
 }
 
-void Button1Click() {}
-void Button2Click() {}
-void RadioButton1Click() {}
-void RadioButton2Click() {}
-void RenderSample(int, float) {}
-void ComputeObjectBounds(int, int) {}
-void ResetOfferingState() {}
+void Button1Click()
+{
+    const int index = CurrentObject.ObjectIndex;
+    OfferSteppedObject(index > FirstObject ? index - 1 : LastObject);
+}
+
+void Button2Click()
+{
+    const int index = CurrentObject.ObjectIndex;
+    OfferSteppedObject(index < LastObject ? index + 1 : FirstObject);
+}
+
+void RadioButton1Click()
+{
+    UseArial = true;
+    RenderAgainInKeptPose();
+}
+
+void RadioButton2Click()
+{
+    UseArial = false;
+    RenderAgainInKeptPose();
+}
+
+void RenderSample(int angle, float scale)
+{
+    const TBitmap& walked = WalkedImage();
+    TBrush& fill = SampleImage->Canvas()->Brush;
+    fill.Color = RenderPose(SourceImage().View(), walked.Width(), walked.Height(), angle, scale,
+                            SampleImage->MutableView(), ColorToRGB(fill.Color));
+}
+
+void ComputeObjectBounds(int row, int column)
+{
+    const ImageKind kind = LetterMode ? ImageKind::TimesLetter : ImageKind::Picture;
+    const ShapeBoundsRect bounds = ShapeBounds(ImageOf(kind, row, column).View());
+    ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
+void ResetOfferingState()
+{
+    SampleImage.reset();
+    SampleAngle = 0;
+    SampleScale = 0;
+    ObjectBounds = {};
+}

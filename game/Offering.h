@@ -8,7 +8,8 @@
 #include <memory>
 
 // The SampleSize x SampleSize sample, shown at the sample box; white is
-// background.
+// background. Its canvas's brush is the fill colour that clearing the sample
+// paints with: rendering leaves it at the colour of the last pixel drawn.
 extern std::unique_ptr<TBitmap> SampleImage;
 
 // The pose: a whole-degree angle 0..359 and the scale (n + 50) / 70 for a
@@ -25,6 +26,8 @@ float ScaleOfStep(int step);
 // upright image, right and bottom inclusive; the drop test reads it.
 extern TRect ObjectBounds;
 
+// Offers a random object that is not placed yet, in a new pose. With every
+// object placed (which the game's flow never lets happen) it does nothing.
 void OfferRandomObject(); // the "Rasgele" button
 void Button1Click();      // the previous object
 void Button2Click();      // the next object
@@ -32,11 +35,13 @@ void RadioButton1Click(); // letter samples from Arial
 void RadioButton2Click(); // letter samples from Times
 
 // Draws the current object's image turned by the angle and scaled into the
-// sample, over what is there.
+// sample, over what is there, and leaves the sample's fill colour at the
+// colour of the last pixel drawn. In letter mode with Times the Times letter
+// is read over the Arial letter's rows and columns, as far as it has them.
 void RenderSample(int angle, float scale);
 
 // Sets ObjectBounds from the object's picture, or its Times letter in letter
-// mode.
+// mode. An image without any shape pixel gives the whole image.
 void ComputeObjectBounds(int row, int column);
 
 // The state as the program starts: for tests that start the program again.
