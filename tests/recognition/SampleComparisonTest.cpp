@@ -7,13 +7,13 @@
 #include "images/ImageSet.h"
 #include "platform/Exception.h"
 #include "recognition/SampleComparison.h"
+#include "recognition/SampleFixtures.h"
 #include "recognition/SurfaceTexts.h"
 #include "recognition/ValueRows.h"
 #include "support/ProgramFixture.h"
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -21,40 +21,12 @@
 
 namespace {
 
+using namespace sample_fixtures;
 using namespace surface_texts;
 using ::testing::HasSubstr;
 
-constexpr PixelColor Black = 0x000000;
-constexpr PixelColor White = 0xFFFFFF;
-
 // Everything under the board that the two commands may write on.
 constexpr TRect ValueRowsArea{0, SampleRowFrame.Top, 844, CandidateRowsFrame.Bottom};
-
-void SetPixel(MutablePixelView view, int x, int y, PixelColor color)
-{
-    std::uint8_t* pixel = view.Row(y) + x * BytesPerPixel;
-    pixel[0] = std::uint8_t(color >> 16);
-    pixel[1] = std::uint8_t(color >> 8);
-    pixel[2] = std::uint8_t(color);
-}
-
-void Fill(TBitmap& image, PixelColor color)
-{
-    const MutablePixelView view = image.MutableView();
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x)
-            SetPixel(view, x, y, color);
-}
-
-// The sample shows the image upright at its top-left corner, on white: its
-// shape pixels lie where they lie in the image, so both measure the same.
-void SampleShowsUpright(const TBitmap& image)
-{
-    Fill(*SampleImage, White);
-    const MutablePixelView sample = SampleImage->MutableView();
-    for (int y = 0; y < image.Height(); ++y)
-        std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
-}
 
 std::string MessageOf(const std::function<void()>& command)
 {

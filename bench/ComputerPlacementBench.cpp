@@ -1,0 +1,154 @@
+// The computer's move in the running program: one "Bilgisayar yerleştirsin"
+// (30 candidates measured and their rows drawn, the placement and the next
+// offer) should take well under a display frame, 16 ms, so that it feels
+// instant; "HEPSİNİ bilgsayar yerleştirsin" makes 30 of them.
+//
+// These start the whole program and need a display: run under xvfb-run.
+// Message boxes are answered at once.
+
+#include "app/Unit1.h"
+#include "game/GameState.h"
+#include "images/ImageSet.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Random.h"
+#include "recognition/ComputerPlacement.h"
+#include "recognition/SampleComparison.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class AnsweringAtOnce : public DialogHost {
+public:
+    void ShowMessage(const std::string&, const std::string&) override { ++messages; }
+    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
+    {
+        return defaultText;
+    }
+    void ShowError(const std::string&, const std::string& text) override { errors += text + "\n"; }
+
+    long messages = 0;
+    std::string errors;
+};
+
+AnsweringAtOnce* Dialogs = nullptr;
+
+// Starts the program once for every benchmark of this file: the shipped image
+// set, a fixed seed, the window shown.
+bool ProgramRunning(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run");
+        return false;
+    }
+    if (!Form1) {
+        static int argc = 1;
+        static char name[] = "quelvara_benchmarks";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+        Application->Initialize();
+        Dialogs = new AnsweringAtOnce;
+        SetDialogHost(Dialogs);
+        FallbackImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
+        SetRandomizeSeedForTesting(1);
+        Application->CreateForm(Form1);
+        Application->ProcessMessages();
+    }
+    return true;
+}
+
+// Handles what the commands left for the event loop: the window's repaint.
+void Repaint()
+{
+    Application->ProcessMessages();
+}
+
+void ReportErrors(benchmark::State& state)
+{
+    if (!Dialogs->errors.empty())
+        state.SkipWithError(Dialogs->errors.c_str());
+}
+
+// One computer move in the middle of a game. Before the last object of a game
+// the placements are cleared (untimed), so every timed move is an ordinary
+// one and none ends the game.
+void BM_Button5Click(benchmark::State& state)
+{
+    if (!ProgramRunning(state))
+        return;
+    for (auto _ : state) {
+        if (PlacedCount == ObjectCount - 1) {
+            state.PauseTiming();
+            for (bool& placed : PlacedFlags)
+                placed = false;
+            PlacedCount = 0;
+            state.ResumeTiming();
+        }
+        Button5Click();
+    }
+    ReportErrors(state);
+}
+BENCHMARK(BM_Button5Click)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same, with the repaint of the window that the move causes.
+void BM_Button5ClickAndRepaint(benchmark::State& state)
+{
+    if (!ProgramRunning(state))
+        return;
+    for (auto _ : state) {
+        if (PlacedCount == ObjectCount - 1) {
+            state.PauseTiming();
+            for (bool& placed : PlacedFlags)
+                placed = false;
+            PlacedCount = 0;
+            state.ResumeTiming();
+        }
+        Button5Click();
+        Repaint();
+    }
+    ReportErrors(state);
+}
+BENCHMARK(BM_Button5ClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One candidate: its measurement and its three rows.
+void BM_CompareWithCandidate(benchmark::State& state)
+{
+    if (!ProgramRunning(state))
+        return;
+    int object = 0;
+    for (auto _ : state) {
+        CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object));
+        object = (object + 1) % ObjectCount;
+    }
+    ReportErrors(state);
+}
+BENCHMARK(BM_CompareWithCandidate)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Every object of a fresh game, 30 passes: the game ends on the last pass and
+// leaves a fresh game for the next iteration.
+void BM_Button6ClickFreshGame(benchmark::State& state)
+{
+    if (!ProgramRunning(state))
+        return;
+    for (bool& placed : PlacedFlags)
+        placed = false;
+    PlacedCount = 0;
+    Repaint();
+    Dialogs->messages = 0;
+    for (auto _ : state) {
+        Button6Click();
+        Repaint();
+    }
+    ReportErrors(state);
+    // The wrong choices and the end of the game.
+    state.counters["messages"] = benchmark::Counter(double(Dialogs->messages), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Button6ClickFreshGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
