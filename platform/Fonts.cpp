@@ -4,8 +4,12 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <map>
+#include <utility>
 
-QFont ToQFont(const TFont& font)
+namespace {
+
+QFont ResolveFont(const TFont& font)
 {
     const QString wanted = QString::fromStdString(font.Name);
     QFont result;
@@ -15,4 +19,19 @@ QFont ToQFont(const TFont& font)
         result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     result.setPixelSize(std::max(1, std::abs(font.Height)));
     return result;
+}
+
+} // namespace
+
+QFont ToQFont(const TFont& font)
+{
+    // Asking the font database is slow (it goes through fontconfig), and the
+    // program writes its value rows with one font over and over: each font is
+    // resolved once.
+    static std::map<std::pair<std::string, int>, QFont> resolved;
+    const auto key = std::make_pair(font.Name, font.Height);
+    auto found = resolved.find(key);
+    if (found == resolved.end())
+        found = resolved.emplace(key, ResolveFont(font)).first;
+    return found->second;
 }
