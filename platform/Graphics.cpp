@@ -68,6 +68,21 @@ void FillArea(QImage& image, const QRect& area, TColor rgb)
     }
 }
 
+// The form font was designed as MS Sans Serif with 13-pixel characters on a
+// 16-pixel line, the other pixels being leading above the characters. A font
+// standing in for it keeps that line: the extra leading goes above its
+// characters, and a taller font keeps its own height.
+constexpr int DesignedCharacterHeight = 13;
+constexpr int DesignedLineHeight = 16;
+
+int LineHeight(const TFont& font, const QFontMetrics& metrics)
+{
+    const int designed = font.Height < 0
+        ? (-font.Height * DesignedLineHeight + DesignedCharacterHeight / 2) / DesignedCharacterHeight
+        : font.Height;
+    return std::max(metrics.height(), designed);
+}
+
 } // namespace
 
 TColor ColorToRGB(TColor color)
@@ -184,13 +199,17 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QString string = QString::fromUtf8(text);
     const QFont font = ToQFont(Font);
     const QFontMetrics metrics(font);
-    const QRect extent(x, y, metrics.horizontalAdvance(string), metrics.height());
+    const int lineHeight = LineHeight(Font, metrics);
+    const QRect extent(x, y, metrics.horizontalAdvance(string), lineHeight);
     {
         QPainter painter(&image);
         painter.fillRect(extent, ToQColor(Brush.Color));
+        // Parts of glyphs that reach beyond the text's extent (the tail of a
+        // "j" to the left, accents above) must not touch the pixels around it.
+        painter.setClipRect(extent);
         painter.setFont(font);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(x, y + metrics.ascent(), string);
+        painter.drawText(x, y + lineHeight - metrics.descent(), string);
     }
     const QRect changed = ClipToImage(image, extent);
     if (!changed.isEmpty())
@@ -204,7 +223,7 @@ int TCanvas::TextWidth(const std::string& text) const
 
 int TCanvas::TextHeight(const std::string&) const
 {
-    return QFontMetrics(ToQFont(Font)).height();
+    return LineHeight(Font, QFontMetrics(ToQFont(Font)));
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
