@@ -9,12 +9,19 @@
 
 namespace {
 
+// Where the named font is missing, a font with Arial's metrics keeps texts as
+// wide as the program's fixed text columns expect; the desktop's sans-serif
+// font comes last.
+constexpr const char* NarrowSansFallback = "Liberation Sans";
+
 QFont ResolveFont(const TFont& font)
 {
     const QString wanted = QString::fromStdString(font.Name);
     QFont result;
     if (QFontDatabase::hasFamily(wanted))
         result.setFamily(wanted);
+    else if (QFontDatabase::hasFamily(NarrowSansFallback))
+        result.setFamily(NarrowSansFallback);
     else
         result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     result.setPixelSize(std::max(1, std::abs(font.Height)));
