@@ -242,6 +242,8 @@ private:
 
     TForm& form_;
     TForm::Impl& impl_;
+    // A left press on the surface captures the mouse until the left release.
+    bool leftCaptured_ = false;
 };
 
 } // namespace
@@ -313,10 +315,16 @@ void FormWindow::paintEvent(QPaintEvent* event)
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
+    // A press that a control passed on (a right click on a button, a click
+    // inside a group box) belongs to that control, not to the form.
+    const QPoint at = event->position().toPoint();
+    if (!OverOwnSurface(at))
+        return;
+    if (event->button() == Qt::LeftButton)
+        leftCaptured_ = true;
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseDown)
         return;
-    const QPoint at = event->position().toPoint();
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Application->Dispatch([&] { form_.OnMouseDown(&form_, button, shift, at.x(), at.y()); });
 }
@@ -324,7 +332,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    const bool captured = event->buttons().testFlag(Qt::LeftButton);
+    const bool captured = leftCaptured_ && event->buttons().testFlag(Qt::LeftButton);
     if (!form_.OnMouseMove || (!captured && !OverOwnSurface(at)))
         return;
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
@@ -333,11 +341,14 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool captured = leftCaptured_ && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        leftCaptured_ = false;
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseUp)
         return;
     const QPoint at = event->position().toPoint();
-    if (button != TMouseButton::mbLeft && !OverOwnSurface(at))
+    if (!captured && !OverOwnSurface(at))
         return;
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Application->Dispatch([&] { form_.OnMouseUp(&form_, button, shift, at.x(), at.y()); });
