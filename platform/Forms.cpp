@@ -162,7 +162,24 @@ TButton::TButton(TWinControl* parent) : TControl(parent, new QPushButton(parent-
     });
 }
 
-TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent, new QCheckBox(parent->ContainerWidget()))
+namespace {
+
+// Check boxes and radio buttons take a click anywhere on them, as the user
+// sees their whole rectangle as the control, not only on the indicator and
+// the caption's text.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
+};
+
+} // namespace
+
+TCheckBox::TCheckBox(TWinControl* parent)
+    : TControl(parent, new WholeAreaButton<QCheckBox>(parent->ContainerWidget()))
 {
     QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this] {
         if (OnClick)
@@ -185,7 +202,8 @@ namespace {
 bool settingRadioButton = false;
 } // namespace
 
-TRadioButton::TRadioButton(TWinControl* parent) : TControl(parent, new QRadioButton(parent->ContainerWidget()))
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TControl(parent, new WholeAreaButton<QRadioButton>(parent->ContainerWidget()))
 {
     QObject::connect(static_cast<QRadioButton*>(Widget()), &QRadioButton::toggled, [this](bool checked) {
         if (checked && !settingRadioButton && OnClick)
