@@ -135,6 +135,8 @@ void PrivateSoundServer::Collect()
 {
     pending_ += recorder_.readAllStandardOutput();
     const qsizetype whole = pending_.size() / qsizetype(sizeof(std::int16_t));
+    if (whole == 0)
+        return;
     const std::size_t first = samples_.size();
     samples_.resize(first + std::size_t(whole));
     std::memcpy(samples_.data() + first, pending_.constData(), std::size_t(whole) * sizeof(std::int16_t));
