@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -249,6 +250,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Without the left button's capture, the form hears the mouse only over
@@ -370,6 +372,16 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
         return;
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Application->Dispatch([&] { form_.OnMouseUp(&form_, button, shift, at.x(), at.y()); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closing the main form, by its close box or by Close, ends the program:
+    // the main loop is the application's own, which Qt's quit on closing the
+    // last window does not end.
+    if (event->isAccepted() && Application->MainForm() == &form_)
+        Application->RequestQuit();
 }
 
 TForm::TForm(TObject*) : impl_(std::make_unique<Impl>(*this))
