@@ -133,21 +133,19 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     FillRect({left, top, right, bottom});
-    // The outline lies inside the rectangle, so a frame never reaches past
-    // the area the caller named.
-    QImage& image = target_.Image();
-    const int width = std::max(1, Pen.Width);
-    const TColor rgb = ColorToRGB(Pen.Color);
-    const QRect outer(left, top, right - left, bottom - top);
-    const QRect edges[] = {
-        QRect(left, top, right - left, width),
-        QRect(left, bottom - width, right - left, width),
-        QRect(left, top, width, bottom - top),
-        QRect(right - width, top, width, bottom - top),
-    };
-    for (const QRect& edge : edges)
-        FillArea(image, ClipToImage(image, edge.intersected(outer)), rgb);
-    target_.Changed(ClipToImage(image, outer));
+    // The outline is the pen drawn around the rectangle's outermost pixels,
+    // as a line is drawn: a wide pen reaches Pen.Width / 2 pixels beyond
+    // the left and top edges. Drawing a rectangle leaves the pen position
+    // where it was.
+    const TPoint kept = penPos_;
+    MoveTo(left, top);
+    LineTo(right - 1, top);
+    LineTo(right - 1, bottom - 1);
+    LineTo(left, bottom - 1);
+    LineTo(left, top);
+    if (right - left == 1 && bottom - top == 1)
+        SetPixels(left, top, Pen.Color); // a walk that never leaves its start draws nothing
+    penPos_ = kept;
 }
 
 void TCanvas::MoveTo(int x, int y)

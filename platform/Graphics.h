@@ -51,7 +51,8 @@ public:
     // excluded, clipped to the surface.
     void FillRect(const TRect& rect);
 
-    // Fills the inside with the brush and draws the outline with the pen.
+    // Fills the inside with the brush, then draws the outline with the pen
+    // along the rectangle's outermost pixels (a wide pen centred on them).
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
 

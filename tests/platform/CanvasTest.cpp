@@ -121,7 +121,7 @@ TEST(CanvasTest, PixelsOutsideTheSurfaceReadWhiteAndIgnoreWrites)
     EXPECT_EQ(empty.Height(), 0);
 }
 
-TEST(CanvasTest, RectangleFillsWithTheBrushAndDrawsThePenOutlineInsideTheRectangle)
+TEST(CanvasTest, RectangleFillsWithTheBrushAndDrawsThePenOutlineAlongItsOutermostPixels)
 {
     struct Case {
         TRect rect;
@@ -133,6 +133,7 @@ TEST(CanvasTest, RectangleFillsWithTheBrushAndDrawsThePenOutlineInsideTheRectang
         {{2, 1, 9, 8}, 3},
         {{-2, -2, 5, 5}, 1}, // only the right and bottom edges show
         {{6, 4, 14, 12}, 2}, // only the left and top edges show
+        {{3, 3, 4, 4}, 1},   // a single pixel is all outline
     };
     for (const Case& c : cases) {
         TBitmap bitmap;
@@ -144,11 +145,17 @@ TEST(CanvasTest, RectangleFillsWithTheBrushAndDrawsThePenOutlineInsideTheRectang
         canvas.Rectangle(c.rect);
         const TRect& r = c.rect;
         const int w = c.penWidth;
+        // A pen w wide covers, across a line at v, the pixels v - w/2 to
+        // v - w/2 + w - 1; the outline's lines run through the outermost pixels.
+        const auto across = [w](int v, int line) { return v >= line - w / 2 && v <= line - w / 2 + w - 1; };
+        const auto along = [w](int v, int first, int last) { return v >= first - w / 2 && v <= last - w / 2 + w - 1; };
         EXPECT_TRUE(PixelsFollow(bitmap, [&](int x, int y) {
-            if (!Inside(r, x, y))
-                return Ground;
-            const bool onOutline = x < r.Left + w || x >= r.Right - w || y < r.Top + w || y >= r.Bottom - w;
-            return onOutline ? PenColor : BrushColor;
+            const bool onOutline =
+                ((across(x, r.Left) || across(x, r.Right - 1)) && along(y, r.Top, r.Bottom - 1)) ||
+                ((across(y, r.Top) || across(y, r.Bottom - 1)) && along(x, r.Left, r.Right - 1));
+            if (onOutline)
+                return PenColor;
+            return Inside(r, x, y) ? BrushColor : Ground;
         })) << "pen width " << w << " rectangle " << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom;
     }
 }

@@ -80,14 +80,17 @@ inline void ExpectOnlyTextsInFrame(const TCanvas& surface, const TRect& frame, c
     swatch.Canvas()->SetPixels(1, 0, surface.Pen.Color);
     const TColor fill = swatch.Canvas()->Pixels(0, 0);
     const TColor outline = swatch.Canvas()->Pixels(1, 0);
-    const int edge = surface.Pen.Width;
+    // The outline's lines run through the frame's outermost pixels; a pen w
+    // wide covers, across a line at v, the pixels v - w/2 to v - w/2 + w - 1.
+    const int w = surface.Pen.Width;
+    const auto across = [w](int v, int line) { return v >= line - w / 2 && v <= line - w / 2 + w - 1; };
 
     int wrong = 0;
     TPoint firstWrong{-1, -1};
     for (int y = frame.Top; y < frame.Bottom; ++y) {
         for (int x = frame.Left; x < frame.Right; ++x) {
-            const bool onOutline = x < frame.Left + edge || x >= frame.Right - edge || y < frame.Top + edge ||
-                                   y >= frame.Bottom - edge;
+            const bool onOutline = across(x, frame.Left) || across(x, frame.Right - 1) || across(y, frame.Top) ||
+                                   across(y, frame.Bottom - 1);
             bool inText = false;
             for (const TRect& box : boxes)
                 inText = inText || Inside(box, x, y);

@@ -52,7 +52,7 @@ void Click(TForm& form, QPoint at, Qt::MouseButton button)
 void ClickControl(TControl& control)
 {
     // Near the left edge, where check boxes and radio buttons have their
-    // indicator: a click beyond the end of their text does not reach them.
+    // indicator, as a user aims at them.
     constexpr int IndicatorX = 8;
     const QWidget* widget = control.Widget();
     QTest::mouseClick(control.Widget(), Qt::LeftButton, Qt::NoModifier,
