@@ -1,0 +1,15 @@
+#pragma once
+// Reading an image file of any kind the lab measures: BMP files as the game
+// reads them, PNG files laid on white.
+
+#include "platform/Graphics.h"
+
+#include <memory>
+#include <string>
+
+// Reads a BMP file with the game's loader (any BMP, converted to 24 bits) or
+// a PNG file, recognised by its signature. A PNG's transparent pixels are laid
+// on white: a fully transparent pixel becomes background, a partly
+// transparent one its blend with white. Raises WorkError naming the file when
+// it cannot be read.
+std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName);

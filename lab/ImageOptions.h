@@ -1,0 +1,24 @@
+#pragma once
+// The options that choose the images a command works on, shared by render
+// and recognize: --letters, --times and --images DIR.
+
+#include "lab/CommandLine.h"
+#include "lab/ObjectImages.h"
+
+#include <string>
+
+struct ImageOptions {
+    bool letters = false;
+    bool times = false;
+    std::string directory; // empty: the game's lookup
+};
+
+// Takes the argument into the options when it is one of them, with its
+// value; returns whether it was.
+bool TakeImageOption(Arguments& arguments, const std::string& argument, ImageOptions& options);
+
+// The mode the options choose; a usage error for --times without --letters.
+SampleMode ModeOf(const ImageOptions& options);
+
+// The help text's lines for these options.
+extern const char* const ImageOptionsHelp;

@@ -1,0 +1,86 @@
+#include "lab/MomentsCommand.h"
+
+#include "lab/CommandLine.h"
+#include "lab/ImageFile.h"
+
+#include <cstdio>
+#include <ostream>
+
+const char* const MomentsHelp = R"(usage: quelvara-lab moments FILE...
+
+For each image one line, tab-separated: the file name, pixelCount,
+centroidX, centroidY, eta02, eta11, eta20, eta03, eta12, eta21, eta30 and
+phi1 .. phi7, computed as the game computes them. A header line starting
+with '#' comes first. Floats are printed with 9 significant digits, which
+read back to the exact 32-bit value.
+
+Shape pixels are those not exactly white (0xFFFFFF). Files may be BMP (any
+depth, converted to 24 bits as the game does) or PNG (transparent pixels
+laid on white). A file that cannot be read, or holds no shape pixel, is
+reported on standard error after the others are done, and the exit status
+is then 1.
+)";
+
+namespace {
+
+constexpr const char* ColumnNames[] = {"pixelCount", "centroidX", "centroidY", "eta02", "eta11", "eta20",
+                                       "eta03",      "eta12",     "eta21",     "eta30", "phi1",  "phi2",
+                                       "phi3",       "phi4",      "phi5",      "phi6",  "phi7"};
+
+std::string FloatText(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
+}
+
+} // namespace
+
+std::string MomentsHeader()
+{
+    std::string header = "# file";
+    for (const char* name : ColumnNames)
+        header += std::string("\t") + name;
+    return header;
+}
+
+std::string MomentsLine(const std::string& fileName, const ShapeMoments& m)
+{
+    std::string line = fileName + "\t" + std::to_string(m.pixelCount);
+    for (float value : {m.centroidX, m.centroidY, m.eta02, m.eta11, m.eta20, m.eta03, m.eta12, m.eta21, m.eta30,
+                        m.phi1, m.phi2, m.phi3, m.phi4, m.phi5, m.phi6, m.phi7})
+        line += "\t" + FloatText(value);
+    return line;
+}
+
+int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> files;
+    bool onlyFiles = false; // after "--" every argument is a file
+    for (const std::string& argument : arguments) {
+        if (!onlyFiles && argument == "--")
+            onlyFiles = true;
+        else if (!onlyFiles && argument.starts_with("-"))
+            RejectArgument(argument);
+        else
+            files.push_back(argument);
+    }
+    if (files.empty())
+        throw UsageError("moments needs at least one image file");
+
+    out << MomentsHeader() << '\n';
+    int status = ExitSuccess;
+    for (const std::string& file : files) {
+        try {
+            const ShapeMoments moments = ComputeShapeMoments(ReadImageFile(file)->View());
+            if (moments.pixelCount == 0)
+                throw WorkError(file + ": no shape pixel (every pixel is white), so no centroid and no moments");
+            out << MomentsLine(file, moments) << '\n';
+        } catch (const WorkError& error) {
+            out.flush();
+            err << "quelvara-lab moments: " << error.what() << '\n';
+            status = ExitFailedWork;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The text a recognition run prints: accuracy overall and per object, where
+// each object's samples fail, and the most frequent confusions.
+
+#include "lab/RecognitionSummary.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// How many confusions and failure ranges the report lists at most.
+constexpr std::size_t ReportedConfusions = 15;
+constexpr std::size_t ReportedRanges = 6;
+// The bands the failures over all objects are counted in.
+constexpr int ScaleBandSteps = 11;
+constexpr int AngleBandDegrees = 15;
+
+// "13 K kedi": the object's index, letter and the thing its picture shows.
+std::string ObjectLabel(int object);
+
+// The ranges as text: "80-101, 259-280", "350-10" for a range past 359, and
+// "and N more" after ReportedRanges of them. scale adds each scale step's
+// scale: "0-14 (0.714-0.914)".
+std::string RangesText(const std::vector<PositionRange>& ranges, bool scale);
+
+// heading: the lines that say what was run, printed first.
+void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary);

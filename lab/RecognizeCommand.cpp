@@ -1,0 +1,155 @@
+#include "lab/RecognizeCommand.h"
+
+#include "lab/ImageOptions.h"
+#include "lab/Progress.h"
+#include "lab/RecognitionPlot.h"
+#include "lab/RecognitionReport.h"
+#include "lab/RecognitionRun.h"
+#include "lab/RecognitionSummary.h"
+#include "lab/SampleCsv.h"
+
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+const char* const RecognizeHelp = R"(usage: quelvara-lab recognize [--letters [--times]] [--images DIR]
+                              (--poses K [--seed N] | --all-poses)
+                              [--csv FILE] [--plot FILE.png] [--threads T]
+
+Draws each of the 30 objects in each pose as the game draws its sample,
+measures it, and chooses the object with the smallest FarkKareToplam against
+the 30 upright candidates (the pictures, or the Arial letters in letter
+mode), exactly as the computer's move does. Prints the accuracy overall and
+per object, the angles and scale steps where each object's samples fail,
+and the most frequent confusions.
+
+options:
+  --poses K        K different poses (1..19800) drawn at random, the same for
+                   every object
+  --seed N         the seed of those poses (0..2147483647, default 1)
+  --all-poses      all 360 angles x 55 scale steps: 594000 samples
+  --csv FILE       one row per sample: object, angle, scale step, chosen
+                   object, and the runner-up's lead over the chosen
+                   FarkKareToplam
+  --plot FILE.png  the confusion matrix and, per object, a map of its poses
+                   (angle left to right, scale step bottom to top; green
+                   right, red wrong, grey not sampled)
+  --threads T      worker threads (default: one per core)
+)";
+
+namespace {
+
+constexpr int DefaultSeed = 1;
+constexpr int MaxThreads = 256;
+
+struct RecognizeOptions {
+    ImageOptions images;
+    std::optional<int> poseCount;
+    std::optional<int> seed;
+    bool allPoses = false;
+    std::string csvFile;
+    std::string plotFile;
+    int threads = 0;
+};
+
+int CoreCount()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments)
+{
+    RecognizeOptions options;
+    Arguments args(arguments);
+    while (!args.AtEnd()) {
+        const std::string argument = args.Take();
+        if (TakeImageOption(args, argument, options.images))
+            continue;
+        if (argument == "--poses") {
+            options.poseCount = ParseInteger(argument, args.TakeValue(argument), 1, PoseCount());
+        } else if (argument == "--seed") {
+            options.seed = ParseInteger(argument, args.TakeValue(argument), 0, std::numeric_limits<int>::max());
+        } else if (argument == "--all-poses") {
+            args.TakeNoValue(argument);
+            options.allPoses = true;
+        } else if (argument == "--csv") {
+            options.csvFile = args.TakeValue(argument);
+        } else if (argument == "--plot") {
+            options.plotFile = args.TakeValue(argument);
+        } else if (argument == "--threads") {
+            options.threads = ParseInteger(argument, args.TakeValue(argument), 1, MaxThreads);
+        } else {
+            RejectArgument(argument);
+        }
+    }
+    if (options.allPoses == options.poseCount.has_value())
+        throw UsageError("recognize needs either --poses K or --all-poses");
+    if (options.seed && options.allPoses)
+        throw UsageError("--seed chooses the poses of --poses: --all-poses takes every pose");
+    if (options.threads == 0)
+        options.threads = CoreCount();
+    ModeOf(options.images); // refuses --times without --letters before any file is read
+    return options;
+}
+
+// A file is opened for writing before the run, so that a long run does not
+// end in a file that cannot be written.
+std::ofstream OpenForWriting(const std::string& fileName, std::ios::openmode mode = std::ios::out)
+{
+    std::ofstream file(fileName, mode);
+    if (!file)
+        throw WorkError("cannot write " + fileName);
+    return file;
+}
+
+std::string Heading(const RecognizeOptions& options, SampleMode mode, const std::string& directory,
+                    const std::vector<Pose>& poses)
+{
+    std::ostringstream heading;
+    heading << "quelvara-lab recognize: " << ModeTitle(mode) << ", images from " << directory << "\n";
+    heading << "samples: " << poses.size() * ObjectCount << " (" << ObjectCount << " objects x " << poses.size()
+            << " poses";
+    if (options.allPoses)
+        heading << ": every angle and scale step)\n";
+    else
+        heading << " drawn at random with seed " << options.seed.value_or(DefaultSeed) << ")\n";
+    return heading.str();
+}
+
+} // namespace
+
+int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    const RecognizeOptions options = ParseRecognizeOptions(arguments);
+    const SampleMode mode = ModeOf(options.images);
+    const std::string directory = ChooseImageDirectory(options.images.directory);
+    const ObjectImages images = LoadObjectImages(mode, directory);
+
+    std::ofstream csv;
+    if (!options.csvFile.empty())
+        csv = OpenForWriting(options.csvFile);
+    if (!options.plotFile.empty())
+        OpenForWriting(options.plotFile, std::ios::app); // written when the run is done
+
+    const std::vector<Pose> poses =
+        options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
+    std::vector<SampleOutcome> samples = SamplesOf(poses);
+    ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
+    RecognizeSamples(images, samples, options.threads, [&](std::size_t done) { bar.Update(done); });
+    bar.Finish(samples.size());
+
+    const RecognitionSummary summary = Summarise(samples);
+    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary);
+    out.flush();
+    if (csv.is_open()) {
+        WriteSampleCsv(csv, samples);
+        csv.close();
+        if (!csv)
+            throw WorkError("cannot write " + options.csvFile);
+    }
+    if (!options.plotFile.empty())
+        WriteRecognitionPlot(options.plotFile, DrawRecognitionPlot(images, summary, samples));
+    return ExitSuccess;
+}

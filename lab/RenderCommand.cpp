@@ -1,0 +1,88 @@
+#include "lab/RenderCommand.h"
+
+#include "game/Offering.h"
+#include "game/SampleRenderer.h"
+#include "lab/ImageOptions.h"
+#include "platform/Exception.h"
+
+#include <optional>
+
+const char* const RenderHelp = R"(usage: quelvara-lab render --object N --angle A --scale-step S
+                           [--letters [--times]] [--images DIR] -o OUT.bmp
+
+Draws the game's sample of object N (0..29, row N / 6, column N % 6) turned
+by A degrees (0..359, counter-clockwise) and scaled by (S + 50) / 70 (S
+0..54) into a freshly cleared white 200 x 200 sample, exactly as the game
+draws it, and writes it as a 24-bit BMP file.
+
+options:
+  --object N       the object, 0..29
+  --angle A        the angle in whole degrees, 0..359
+  --scale-step S   the scale step, 0..54: scale (S + 50) / 70
+  -o OUT.bmp       the file to write
+)";
+
+namespace {
+
+struct RenderOptions {
+    ImageOptions images;
+    std::optional<int> object;
+    std::optional<int> angle;
+    std::optional<int> scaleStep;
+    std::string output;
+};
+
+RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments)
+{
+    RenderOptions options;
+    Arguments args(arguments);
+    while (!args.AtEnd()) {
+        const std::string argument = args.Take();
+        if (TakeImageOption(args, argument, options.images))
+            continue;
+        if (argument == "--object")
+            options.object = ParseInteger(argument, args.TakeValue(argument), 0, ObjectCount - 1);
+        else if (argument == "--angle")
+            options.angle = ParseInteger(argument, args.TakeValue(argument), 0, AngleCount - 1);
+        else if (argument == "--scale-step")
+            options.scaleStep = ParseInteger(argument, args.TakeValue(argument), 0, ScaleStepCount - 1);
+        else if (argument == "-o" || argument == "--output")
+            options.output = args.TakeValue(argument);
+        else
+            RejectArgument(argument);
+    }
+    if (!options.object)
+        throw UsageError("render needs --object N");
+    if (!options.angle)
+        throw UsageError("render needs --angle A");
+    if (!options.scaleStep)
+        throw UsageError("render needs --scale-step S");
+    if (options.output.empty())
+        throw UsageError("render needs -o OUT.bmp");
+    ModeOf(options.images); // refuses --times without --letters before any file is read
+    return options;
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int object, Pose pose)
+{
+    auto sample = std::make_unique<TBitmap>();
+    sample->SetSize(SampleSize, SampleSize);
+    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView());
+    return sample;
+}
+
+int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream&)
+{
+    const RenderOptions options = ParseRenderOptions(arguments);
+    const SampleMode mode = ModeOf(options.images);
+    const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
+    const auto sample = RenderSampleImage(images, *options.object, {*options.angle, *options.scaleStep});
+    try {
+        sample->SaveToFile(options.output);
+    } catch (const Exception& error) {
+        throw WorkError(error.Message());
+    }
+    return ExitSuccess;
+}
