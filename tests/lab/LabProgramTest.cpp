@@ -1,0 +1,176 @@
+// The lab against the running game: the same object in the same pose gives
+// the same sample pixels, and the same samples get the same choice as the
+// computer's move ("Bilgisayar yerleştirsin").
+
+#include "LabProcess.h"
+#include "game/GameState.h"
+#include "game/Offering.h"
+#include "support/ProgramFixture.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <regex>
+
+namespace {
+
+struct LabMode {
+    const char* name;
+    std::vector<std::string> options;
+    bool letters;
+    bool times;
+};
+
+const LabMode Modes[] = {
+    {"pictures", {}, false, false},
+    {"Arial letters", {"--letters"}, true, false},
+    {"Times letters", {"--letters", "--times"}, true, true},
+};
+
+int ScaleStepOf(float scale)
+{
+    for (int step = 0; step < ScaleStepCount; ++step)
+        if (ScaleOfStep(step) == scale)
+            return step;
+    ADD_FAILURE() << "no scale step gives " << scale;
+    return 0;
+}
+
+std::vector<PixelColor> PixelsOf(const TBitmap& bitmap)
+{
+    std::vector<PixelColor> pixels;
+    const PixelView view = bitmap.View();
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x)
+            pixels.push_back(view.At(x, y));
+    return pixels;
+}
+
+class LabAgainstGame : public ProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({.seed = 20240611})); }
+
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    // Puts the game into the mode by its option buttons, as the player does.
+    void ChooseMode(const LabMode& mode)
+    {
+        if (mode.letters != LetterMode)
+            gui::ClickControl(mode.letters ? *Form().RadioButton4 : *Form().RadioButton3);
+        if (mode.letters && mode.times == UseArial)
+            gui::ClickControl(mode.times ? *Form().RadioButton2 : *Form().RadioButton1);
+        ASSERT_EQ(LetterMode, mode.letters);
+        if (mode.letters) {
+            ASSERT_EQ(UseArial, !mode.times);
+        }
+    }
+
+    // The lab's sample of the game's current object in the game's pose.
+    std::vector<PixelColor> LabSampleOfCurrentPose(const LabMode& mode)
+    {
+        std::vector<std::string> arguments{"render",
+                                           "--object",
+                                           std::to_string(CurrentObject.ObjectIndex),
+                                           "--angle",
+                                           std::to_string(SampleAngle),
+                                           "--scale-step",
+                                           std::to_string(ScaleStepOf(SampleScale)),
+                                           "--images",
+                                           ShippedImageDirectory(),
+                                           "-o",
+                                           Path("sample.bmp")};
+        arguments.insert(arguments.end(), mode.options.begin(), mode.options.end());
+        const LabRun run = RunLabProgram(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        TBitmap sample;
+        sample.LoadFromFile(Path("sample.bmp"));
+        return PixelsOf(sample);
+    }
+
+    QTemporaryDir dir;
+};
+
+// Offers made by "Rasgele" with the seeded generator, in each mode; and the
+// Times sample the "Times" button draws in the kept pose.
+TEST_F(LabAgainstGame, RenderDrawsTheGamesSampleOfTheSamePose)
+{
+    constexpr int OffersPerMode = 4;
+    for (const LabMode& mode : Modes) {
+        SCOPED_TRACE(mode.name);
+        ChooseMode(mode);
+        for (int offer = 0; offer < OffersPerMode; ++offer) {
+            // The game clears with the fill colour the last rendering left:
+            // white, since every shipped image ends in a white pixel. The
+            // lab's sample is cleared white.
+            ASSERT_EQ(ColorToRGB(SampleImage->Canvas()->Brush.Color), BackgroundColor);
+            gui::ClickControl(*Form().Button4);
+            SCOPED_TRACE(::testing::Message() << "object " << CurrentObject.ObjectIndex << " at " << SampleAngle
+                                              << " degrees, scale " << SampleScale);
+            EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(*SampleImage));
+        }
+    }
+}
+
+// The object the computer chose, read from its message: none means the
+// right one.
+int ChosenObject(const std::vector<std::string>& messages, int current)
+{
+    static const std::regex wrong("^Bilgisayar hata yaptı: \\(([0-4])_([0-5])\\)");
+    for (const std::string& message : messages) {
+        std::smatch match;
+        if (std::regex_search(message, match, wrong))
+            return ObjectIndexOf(std::stoi(match[1]), std::stoi(match[2]));
+        if (message.starts_with("Bilgisayar hiçbir"))
+            return -1;
+    }
+    return current;
+}
+
+// For each sample of a small seeded set the lab recognised, the game is put
+// on that object in that pose (the typeface buttons draw the kept pose) and
+// "Bilgisayar yerleştirsin" is pressed: its choice is the lab's.
+TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
+{
+    constexpr int Poses = 2;
+    constexpr int Seed = 11;
+    int wrongChoices = 0;
+    for (const LabMode& mode : Modes) {
+        SCOPED_TRACE(mode.name);
+        std::vector<std::string> arguments{"recognize", "--images", ShippedImageDirectory(), "--poses",
+                                           std::to_string(Poses), "--seed", std::to_string(Seed), "--csv",
+                                           Path("choices.csv")};
+        arguments.insert(arguments.end(), mode.options.begin(), mode.options.end());
+        const LabRun run = RunLabProgram(arguments);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        std::ifstream csv(Path("choices.csv"));
+        std::string header;
+        std::getline(csv, header);
+        ChooseMode(mode);
+        int rows = 0;
+        for (std::string line; std::getline(csv, line); ++rows) {
+            const std::vector<std::string> fields = FieldsOf(line, ',');
+            ASSERT_EQ(fields.size(), 5u) << line;
+            const int object = std::stoi(fields[0]);
+            const int labChoice = std::stoi(fields[3]);
+            SCOPED_TRACE(line);
+
+            SetCurrentObject(object);
+            SampleAngle = std::stoi(fields[1]);
+            SampleScale = ScaleOfStep(std::stoi(fields[2]));
+            // Away and back: the sample is drawn again in the kept pose.
+            const bool times = mode.letters && mode.times;
+            gui::ClickControl(times ? *Form().RadioButton1 : *Form().RadioButton2);
+            gui::ClickControl(times ? *Form().RadioButton2 : *Form().RadioButton1);
+            ASSERT_EQ(CurrentObject.ObjectIndex, object);
+
+            dialogs.Clear();
+            gui::ClickControl(*Form().Button5);
+            EXPECT_EQ(ChosenObject(dialogs.Messages(), object), labChoice);
+            wrongChoices += labChoice != object;
+        }
+        EXPECT_EQ(rows, Poses * ObjectCount);
+    }
+    EXPECT_GT(wrongChoices, 0) << "the samples include wrong choices, which the computer reports";
+}
+
+} // namespace

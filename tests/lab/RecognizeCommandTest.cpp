@@ -1,0 +1,333 @@
+// quelvara-lab recognize: the computer's choice over a seeded set of poses,
+// its report, its samples as CSV and its plot.
+
+#include "LabProcess.h"
+#include "game/Offering.h"
+#include "game/SampleRenderer.h"
+#include "images/ImageSet.h"
+#include "lab/Poses.h"
+#include "lab/RecognitionPlot.h"
+#include "recognition/ComputerChoice.h"
+#include "recognition/InvariantComparison.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace {
+
+struct CsvRow {
+    int object = 0;
+    Pose pose;
+    int chosen = 0;
+    std::string margin;
+};
+
+std::vector<CsvRow> ReadCsv(const std::string& fileName)
+{
+    QFile file(QString::fromStdString(fileName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName;
+    const std::vector<std::string> lines = LinesOf(file.readAll().toStdString());
+    std::vector<CsvRow> rows;
+    if (lines.empty()) {
+        ADD_FAILURE() << "empty CSV";
+        return rows;
+    }
+    EXPECT_EQ(lines[0], "object,angle,scale_step,chosen,margin");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = FieldsOf(lines[i], ',');
+        if (fields.size() != 5) {
+            ADD_FAILURE() << lines[i];
+            continue;
+        }
+        rows.push_back({std::stoi(fields[0]), {std::stoi(fields[1]), std::stoi(fields[2])}, std::stoi(fields[3]),
+                        fields[4]});
+    }
+    return rows;
+}
+
+// The game's view of one sample, measured as its computer's move measures
+// it: the sample drawn on white, every candidate measured anew and compared
+// in ObjectIndex order.
+struct GameChoice {
+    int chosen = -1;
+    float margin = 0;
+};
+
+GameChoice ChoiceAsTheGameMakesIt(const TBitmap& source, const TBitmap& walked, Pose pose,
+                                  const std::vector<std::unique_ptr<TBitmap>>& candidates)
+{
+    TBitmap sample;
+    sample.SetSize(SampleSize, SampleSize);
+    FillView(sample.MutableView(), BackgroundColor);
+    RenderPose(source.View(), walked.Width(), walked.Height(), pose.angle, ScaleOfStep(pose.scaleStep),
+               sample.MutableView(), BackgroundColor);
+    const ShapeMoments measured = ComputeShapeMoments(sample.View());
+    ComputerChoice choice;
+    std::vector<float> values;
+    for (int object = 0; object < ObjectCount; ++object) {
+        values.push_back(ComputeFarkKareToplam(measured, ComputeShapeMoments(candidates[object]->View())));
+        choice.Consider(ObjectRowOf(object), ObjectColumnOf(object), values.back());
+    }
+    GameChoice result;
+    result.chosen = ObjectIndexOf(choice.Row(), choice.Column());
+    float runnerUp = ComputerChoice::NoChoiceValue;
+    for (int object = 0; object < ObjectCount; ++object)
+        if (object != result.chosen)
+            runnerUp = std::min(runnerUp, values[object]);
+    result.margin = runnerUp - values[result.chosen];
+    return result;
+}
+
+std::vector<std::unique_ptr<TBitmap>> LoadShipped(const char* prefix)
+{
+    std::vector<std::unique_ptr<TBitmap>> images;
+    for (int object = 0; object < ObjectCount; ++object) {
+        images.push_back(std::make_unique<TBitmap>());
+        LoadObjectImage(*images.back(), ShippedImage(ImageFileName(prefix, ObjectRowOf(object), ObjectColumnOf(object))));
+    }
+    return images;
+}
+
+class LabRecognize : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    QTemporaryDir dir;
+};
+
+// Times samples against Arial candidates fail often, so both kinds of
+// choice are checked: every row is the object, pose and choice the game
+// makes, with the runner-up's lead to the bit.
+TEST_F(LabRecognize, ChoosesAsTheGameOnASeededPoseSet)
+{
+    constexpr int Poses = 3;
+    constexpr int Seed = 5;
+    const LabRun run = RunLabProgram({"recognize", "--letters", "--times", "--images", ShippedImages(), "--poses",
+                                      std::to_string(Poses), "--seed", std::to_string(Seed), "--csv", Path("s.csv")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "no progress bar when standard error is no terminal";
+    const std::vector<CsvRow> rows = ReadCsv(Path("s.csv"));
+    ASSERT_EQ(rows.size(), std::size_t(ObjectCount * Poses));
+
+    const auto arial = LoadShipped("arial_");
+    const auto times = LoadShipped("times_");
+    const std::vector<Pose> poses = RandomPoses(Poses, Seed);
+    int wrong = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CsvRow& row = rows[i];
+        const int object = int(i) / Poses;
+        SCOPED_TRACE(::testing::Message() << "object " << object << " pose " << row.pose.angle << "/" << row.pose.scaleStep);
+        EXPECT_EQ(row.object, object);
+        EXPECT_EQ(row.pose, poses[i % Poses]);
+        const GameChoice game = ChoiceAsTheGameMakesIt(*times[object], *arial[object], row.pose, arial);
+        EXPECT_EQ(row.chosen, game.chosen);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(std::strtof(row.margin.c_str(), nullptr)),
+                  std::bit_cast<std::uint32_t>(game.margin));
+        wrong += row.chosen != object;
+    }
+    EXPECT_GT(wrong, 0) << "the set holds wrong choices too";
+    EXPECT_LT(wrong, int(rows.size()));
+
+    // The report counts what the rows hold.
+    const int right = int(rows.size()) - wrong;
+    EXPECT_NE(run.out.find("(" + std::to_string(right) + " of " + std::to_string(rows.size()) + " samples)"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(LabRecognize, TheNumberOfThreadsChangesNothing)
+{
+    std::vector<std::string> outputs;
+    std::vector<QByteArray> csvs;
+    for (const char* threads : {"1", "2", "3"}) {
+        const std::string csv = Path(std::string("t") + threads + ".csv");
+        const LabRun run = RunLabProgram({"recognize", "--letters", "--images", ShippedImages(), "--poses", "20",
+                                          "--seed", "9", "--threads", threads, "--csv", csv});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        outputs.push_back(run.out);
+        QFile file(QString::fromStdString(csv));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        csvs.push_back(file.readAll());
+    }
+    EXPECT_EQ(outputs[1], outputs[0]);
+    EXPECT_EQ(outputs[2], outputs[0]);
+    EXPECT_EQ(csvs[1], csvs[0]);
+    EXPECT_EQ(csvs[2], csvs[0]);
+}
+
+// The report gives the accuracy overall and per object, where each object
+// fails, and the confusions, all agreeing with the samples.
+TEST_F(LabRecognize, ReportAgreesWithTheSamples)
+{
+    const LabRun run = RunLabProgram({"recognize", "--letters", "--times", "--images", ShippedImages(), "--poses",
+                                      "10", "--csv", Path("r.csv")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<CsvRow> rows = ReadCsv(Path("r.csv"));
+    std::array<int, ObjectCount> right{};
+    std::map<std::pair<int, int>, int> confusions;
+    for (const CsvRow& row : rows) {
+        right[row.object] += row.chosen == row.object;
+        if (row.chosen != row.object)
+            ++confusions[{row.object, row.chosen}];
+    }
+    EXPECT_NE(run.out.find("seed 1)"), std::string::npos) << "the default seed is said";
+    for (int object = 0; object < ObjectCount; ++object) {
+        // "13 K kedi   <right>   10   <accuracy>  <fails at>"
+        const std::regex line("(^|\\n)" + std::to_string(object) + " \\S+ \\S+ +(\\d+) +10 +[0-9.]+% +([^\\n]*)");
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(run.out, match, line)) << object;
+        EXPECT_EQ(std::stoi(match[2]), right[object]) << object;
+        EXPECT_EQ(match[3] == "-", right[object] == 10) << object << ": " << match[3];
+    }
+    // The most frequent confusion comes first, with its count.
+    const auto most = std::max_element(confusions.begin(), confusions.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_NE(most, confusions.end());
+    const std::size_t listed = run.out.find("most frequent confusions");
+    ASSERT_NE(listed, std::string::npos);
+    const std::regex first("\\n  (\\d+) \\S+ \\S+ +-> (\\d+) \\S+ \\S+ +(\\d+) ");
+    std::smatch match;
+    const std::string tail = run.out.substr(listed);
+    ASSERT_TRUE(std::regex_search(tail, match, first)) << tail;
+    const std::pair<int, int> listedFirst(std::stoi(match[1]), std::stoi(match[2]));
+    EXPECT_EQ(confusions[listedFirst], most->second);
+    EXPECT_EQ(std::stoi(match[3]), most->second);
+}
+
+// The plot shows every sample at its pose in its object's map, green when
+// right and red when wrong; the poses not sampled stay grey.
+TEST_F(LabRecognize, PlotMapsEverySampleAtItsPose)
+{
+    const LabRun run = RunLabProgram({"recognize", "--letters", "--times", "--images", ShippedImages(), "--poses",
+                                      "40", "--seed", "3", "--csv", Path("p.csv"), "--plot", Path("p.png")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const QImage plot(QString::fromStdString(Path("p.png")));
+    ASSERT_FALSE(plot.isNull());
+    std::set<std::pair<int, int>> sampled;
+    int wrong = 0;
+    for (const CsvRow& row : ReadCsv(Path("p.csv"))) {
+        const QPoint at = PosePixel(row.object, row.pose);
+        ASSERT_TRUE(plot.rect().contains(at));
+        EXPECT_EQ(plot.pixel(at), row.chosen == row.object ? RightPoseColor : WrongPoseColor)
+            << row.object << " " << row.pose.angle << "/" << row.pose.scaleStep;
+        sampled.insert({row.object, PoseIndexOf(row.pose)});
+        wrong += row.chosen != row.object;
+    }
+    EXPECT_GT(wrong, 0);
+    int unsampledChecked = 0;
+    for (int object = 0; object < ObjectCount; ++object)
+        for (int index = 0; index < PoseCount(); index += 97)
+            if (!sampled.count({object, index})) {
+                EXPECT_EQ(plot.pixel(PosePixel(object, PoseAt(index))), UnsampledPoseColor);
+                ++unsampledChecked;
+            }
+    EXPECT_GT(unsampledChecked, 0);
+    // The maps do not overlap one another.
+    for (int a = 0; a < ObjectCount; ++a)
+        for (int b = a + 1; b < ObjectCount; ++b)
+            EXPECT_FALSE(PoseMapRect(a).intersects(PoseMapRect(b))) << a << " " << b;
+}
+
+// An image set where one image is all white: a candidate without shape
+// cannot be compared with, and a sample drawn from a white Times letter has
+// nothing to measure.
+class LabRecognizeWhiteImage : public LabRecognize {
+protected:
+    void CopyShipped(const char* prefix)
+    {
+        for (int object = 0; object < ObjectCount; ++object) {
+            const std::string name = ImageFileName(prefix, ObjectRowOf(object), ObjectColumnOf(object));
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(ShippedImage(name)), QString::fromStdString(Path(name))));
+        }
+    }
+
+    void MakeWhite(const std::string& name)
+    {
+        QImage white(ImageWidth, ImageHeight, QImage::Format_RGB888);
+        white.fill(Qt::white);
+        QFile::remove(QString::fromStdString(Path(name)));
+        ASSERT_TRUE(white.save(QString::fromStdString(Path(name)), "BMP"));
+    }
+};
+
+TEST_F(LabRecognizeWhiteImage, ACandidateWithoutShapeIsFailedWorkNamingIt)
+{
+    CopyShipped("resim_");
+    MakeWhite("resim_2_2.bmp");
+    const LabRun run = RunLabProgram({"recognize", "--images", dir.path().toStdString(), "--poses", "1"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("resim_2_2.bmp"), std::string::npos) << run.err;
+}
+
+TEST_F(LabRecognizeWhiteImage, ASampleWithoutShapeGetsNoChoiceAndCountsWrong)
+{
+    CopyShipped("arial_");
+    CopyShipped("times_");
+    MakeWhite("times_0_3.bmp");
+    const LabRun run = RunLabProgram({"recognize", "--letters", "--times", "--images", dir.path().toStdString(),
+                                      "--poses", "2", "--csv", Path("w.csv")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("samples without a shape pixel (no choice, counted wrong): 2\n"), std::string::npos)
+        << run.out;
+    int withoutChoice = 0;
+    for (const CsvRow& row : ReadCsv(Path("w.csv"))) {
+        EXPECT_EQ(row.chosen == -1, row.object == 3) << row.object;
+        if (row.chosen == -1) {
+            EXPECT_EQ(row.margin, "");
+            ++withoutChoice;
+        }
+    }
+    EXPECT_EQ(withoutChoice, 2);
+}
+
+TEST_F(LabRecognize, RefusesWrongCommandLines)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{}, "--poses"},
+        {{"--poses", "5", "--all-poses"}, "--poses"},
+        {{"--all-poses", "--seed", "3"}, "--seed"},
+        {{"--poses", "0"}, "--poses"},
+        {{"--poses", "19801"}, "--poses"},
+        {{"--poses", "5", "--seed", "-1"}, "--seed"},
+        {{"--poses", "5", "--threads", "0"}, "--threads"},
+        {{"--poses", "5", "--times"}, "--letters"},
+        {{"--poses", "5", "--csv"}, "--csv"},
+        {{"--poses", "5", "--all"}, "--all"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"recognize", "--images", ShippedImages()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const LabRun run = RunLabProgram(arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
+
+// A file that cannot be written is found out before the long work starts.
+TEST_F(LabRecognize, AnOutputThatCannotBeWrittenFailsBeforeTheRun)
+{
+    for (const char* option : {"--csv", "--plot"}) {
+        const std::string target = Path("no/such/folder/out");
+        const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", option, target});
+        EXPECT_EQ(run.exitStatus, 1) << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_NE(run.err.find(target), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
