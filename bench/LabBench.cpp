@@ -1,0 +1,156 @@
+// Speed of quelvara-lab recognize: how many samples a core recognises each
+// second, and what one sample costs in its three steps: drawing it (render),
+// measuring its moments (measure) and comparing it with the 30 candidates
+// (compare). The goal: all 594,000 samples of one mode in under 2 minutes on
+// two cores, that is at least 2,475 samples per second per core.
+
+#include "game/SampleRenderer.h"
+#include "lab/ObjectImages.h"
+#include "lab/RecognitionRun.h"
+#include "recognition/ComputerChoice.h"
+#include "recognition/InvariantComparison.h"
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+namespace {
+
+// Every 97th pose of each object: 6,150 samples spread over all angles and
+// scales, the same work per sample as the whole run on average.
+constexpr int PoseStride = 97;
+
+constexpr const char* ShippedImages = QUELVARA_SOURCE_DIR "/data/images";
+
+const ObjectImages& ImagesOf(SampleMode mode)
+{
+    static const ObjectImages pictures = LoadObjectImages(SampleMode::Pictures, ShippedImages);
+    static const ObjectImages arial = LoadObjectImages(SampleMode::ArialLetters, ShippedImages);
+    static const ObjectImages times = LoadObjectImages(SampleMode::TimesLetters, ShippedImages);
+    return mode == SampleMode::Pictures ? pictures : mode == SampleMode::ArialLetters ? arial : times;
+}
+
+std::vector<SampleOutcome> SpreadSamples()
+{
+    std::vector<Pose> poses;
+    for (int index = 0; index < PoseCount(); index += PoseStride)
+        poses.push_back(PoseAt(index));
+    return SamplesOf(poses);
+}
+
+struct Sample {
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
+    MutablePixelView View() { return {SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()}; }
+};
+
+SampleMode ModeOf(const benchmark::State& state)
+{
+    return static_cast<SampleMode>(state.range(0));
+}
+
+void PerSample(benchmark::State& state)
+{
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(ModeTitle(ModeOf(state)));
+}
+
+// Step 1: the sample cleared and drawn.
+void BM_LabRender(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const std::vector<SampleOutcome> samples = SpreadSamples();
+    Sample sample;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const SampleOutcome& s = samples[next++ % samples.size()];
+        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View());
+        benchmark::ClobberMemory();
+    }
+    PerSample(state);
+}
+
+// Step 2: its moments and invariants.
+void BM_LabMeasure(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const std::vector<SampleOutcome> samples = SpreadSamples();
+    constexpr std::size_t Drawn = 256; // drawn beforehand, measured in turn
+    std::vector<Sample> drawn(Drawn);
+    for (std::size_t i = 0; i < Drawn; ++i) {
+        const SampleOutcome& s = samples[i * samples.size() / Drawn];
+        DrawSample(SampleSourceOf(images, s.object), s.pose, drawn[i].View());
+    }
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeShapeMoments(drawn[next++ % Drawn].View().View()));
+    PerSample(state);
+}
+
+// Step 3: FarkKareToplam against the 30 candidates and the choice.
+void BM_LabCompare(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    const std::vector<SampleOutcome> samples = SpreadSamples();
+    constexpr std::size_t Measured = 256;
+    std::vector<ShapeMoments> measured;
+    Sample sample;
+    for (std::size_t i = 0; i < Measured; ++i) {
+        const SampleOutcome& s = samples[i * samples.size() / Measured];
+        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View());
+        measured.push_back(ComputeShapeMoments(sample.View().View()));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const ShapeMoments& m = measured[next++ % Measured];
+        ComputerChoice choice;
+        for (int object = 0; object < ObjectCount; ++object)
+            choice.Consider(ObjectRowOf(object), ObjectColumnOf(object), ComputeFarkKareToplam(m, candidates[object]));
+        benchmark::DoNotOptimize(choice);
+    }
+    PerSample(state);
+}
+
+// The three steps together, as one worker does them.
+void BM_LabRecognizeSample(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    std::vector<SampleOutcome> samples = SpreadSamples();
+    Sample sample;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        SampleOutcome& s = samples[next++ % samples.size()];
+        RecognizeSample(SampleSourceOf(images, s.object), candidates, s, sample.View());
+    }
+    PerSample(state);
+}
+
+// The whole run on every core, over the spread samples: samples per second,
+// and per second per core.
+void BM_LabRecognizeAllCores(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    std::vector<SampleOutcome> samples = SpreadSamples();
+    for (auto _ : state)
+        RecognizeSamples(images, samples, cores, nullptr);
+    const double total = double(state.iterations()) * samples.size();
+    state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
+    state.SetLabel(ModeTitle(ModeOf(state)));
+}
+
+void Modes(benchmark::internal::Benchmark* benchmark)
+{
+    for (SampleMode mode : {SampleMode::Pictures, SampleMode::ArialLetters, SampleMode::TimesLetters})
+        benchmark->Arg(static_cast<int>(mode));
+}
+
+BENCHMARK(BM_LabRender)->Apply(Modes);
+BENCHMARK(BM_LabMeasure)->Apply(Modes);
+BENCHMARK(BM_LabCompare)->Apply(Modes);
+BENCHMARK(BM_LabRecognizeSample)->Apply(Modes);
+BENCHMARK(BM_LabRecognizeAllCores)->Apply(Modes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
