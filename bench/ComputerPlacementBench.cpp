@@ -75,21 +75,26 @@ void ReportErrors(benchmark::State& state)
         state.SkipWithError(Dialogs->errors.c_str());
 }
 
-// One computer move in the middle of a game. Before the last object of a game
-// the placements are cleared (untimed), so every timed move is an ordinary
-// one and none ends the game.
+// Before the last object of a game the placements are cleared (untimed), so
+// that no timed move ends the game.
+void KeepTheGameGoing(benchmark::State& state)
+{
+    if (PlacedCount != ObjectCount - 1)
+        return;
+    state.PauseTiming();
+    for (bool& placed : PlacedFlags)
+        placed = false;
+    PlacedCount = 0;
+    state.ResumeTiming();
+}
+
+// One computer move in the middle of a game.
 void BM_Button5Click(benchmark::State& state)
 {
     if (!ProgramRunning(state))
         return;
     for (auto _ : state) {
-        if (PlacedCount == ObjectCount - 1) {
-            state.PauseTiming();
-            for (bool& placed : PlacedFlags)
-                placed = false;
-            PlacedCount = 0;
-            state.ResumeTiming();
-        }
+        KeepTheGameGoing(state);
         Button5Click();
     }
     ReportErrors(state);
@@ -102,13 +107,7 @@ void BM_Button5ClickAndRepaint(benchmark::State& state)
     if (!ProgramRunning(state))
         return;
     for (auto _ : state) {
-        if (PlacedCount == ObjectCount - 1) {
-            state.PauseTiming();
-            for (bool& placed : PlacedFlags)
-                placed = false;
-            PlacedCount = 0;
-            state.ResumeTiming();
-        }
+        KeepTheGameGoing(state);
         Button5Click();
         Repaint();
     }

@@ -21,22 +21,6 @@ class BoardTest : public ProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start({.seed = Seed})); }
 
-    // Whether the surface shows the image at the cell's corner, pixel for pixel.
-    bool CellShows(int cell, const TBitmap& image)
-    {
-        const TPoint corner = CellCorner(cell);
-        for (int y = 0; y < image.Height(); ++y)
-            for (int x = 0; x < image.Width(); ++x)
-                if (SurfacePixel(corner.X + x, corner.Y + y) != image.Canvas()->Pixels(x, y))
-                    return false;
-        return true;
-    }
-
-    int CellOf(int objectIndex)
-    {
-        return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
-    }
-
     void PlaceCurrentObject(int objectIndex)
     {
         SetCurrentObject(objectIndex);

@@ -60,10 +60,6 @@ protected:
         ProgramTest::TearDown();
     }
 
-    int CellOf(int objectIndex) const
-    {
-        return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
-    }
     int CurrentCell() const { return CellOf(CurrentObject.ObjectIndex); }
 
     // Puts the current object's silhouette into the given cell, swapping it

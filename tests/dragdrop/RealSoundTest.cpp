@@ -89,11 +89,6 @@ protected:
 std::unique_ptr<PrivateSoundServer> RealSound::server;
 std::string RealSound::startError;
 
-int CellOf(int objectIndex)
-{
-    return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
-}
-
 QPoint CellCentre(int cell)
 {
     const TPoint corner = CellCorner(cell);

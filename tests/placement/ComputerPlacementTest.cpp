@@ -36,21 +36,6 @@ const std::string WrongChoicePrefix = "Bilgisayar hata yaptı: (";
 
 class ComputerPlacementTest : public ProgramTest {
 protected:
-    bool CellShows(int cell, const TBitmap& image)
-    {
-        const TPoint corner = CellCorner(cell);
-        for (int y = 0; y < image.Height(); ++y)
-            for (int x = 0; x < image.Width(); ++x)
-                if (SurfacePixel(corner.X + x, corner.Y + y) != image.Canvas()->Pixels(x, y))
-                    return false;
-        return true;
-    }
-
-    static int CellOf(int objectIndex)
-    {
-        return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
-    }
-
     static const TBitmap& Picture(int objectIndex)
     {
         return ImageOf(ImageKind::Picture, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));

@@ -1,6 +1,8 @@
 #include "support/ProgramFixture.h"
 
+#include "game/Board.h"
 #include "game/DragDrop.h"
+#include "game/GameState.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
 #include "images/ImageSet.h"
@@ -8,12 +10,18 @@
 #include "platform/Random.h"
 #include "recognition/SampleComparison.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 std::string ShippedImageDirectory()
 {
     const char* source = std::getenv("QUELVARA_SOURCE_DIR");
     return std::string(source ? source : QUELVARA_SOURCE_DIR) + "/data/images";
+}
+
+int CellOf(int objectIndex)
+{
+    return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
 }
 
 void ResetProgramState()
@@ -53,4 +61,14 @@ void ProgramTest::TearDown()
     // A quit request left by a start-up on a narrow screen must not reach the
     // next test.
     Application->DiscardQuitRequestForTesting();
+}
+
+bool ProgramTest::CellShows(int cell, const TBitmap& image)
+{
+    const TPoint corner = CellCorner(cell);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (SurfacePixel(corner.X + x, corner.Y + y) != image.Canvas()->Pixels(x, y))
+                return false;
+    return true;
 }

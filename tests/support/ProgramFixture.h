@@ -15,6 +15,9 @@
 // The shipped image set in the source tree.
 std::string ShippedImageDirectory();
 
+// The cell that shows the object, by the current arrangement.
+int CellOf(int objectIndex);
+
 // Puts every module back in the state it has when the program starts.
 void ResetProgramState();
 
@@ -41,6 +44,9 @@ protected:
 
     // The form surface pixel at (x, y), in the 0x00BBGGRR form.
     TColor SurfacePixel(int x, int y) { return Form1->Canvas()->Pixels(x, y); }
+
+    // Whether the surface shows the image at the cell's corner, pixel for pixel.
+    bool CellShows(int cell, const TBitmap& image);
 
     ScriptedDialogHost dialogs;
 };
