@@ -28,8 +28,7 @@ TBitmap& CellImage(int objectIndex)
 // The image drawn in a cell when the current object is placed there.
 TBitmap& PlacedImage()
 {
-    const ImageKind kind = LetterMode ? ImageKind::ArialLetter : ImageKind::Picture;
-    return ImageOf(kind, CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+    return ImageOf(UprightKind(LetterMode), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
 }
 
 void SetIdentityArrangement()

@@ -28,10 +28,7 @@ TPoint ImageCornerAt(int x, int y)
 // chosen typeface.
 const TBitmap& DraggedImage()
 {
-    ImageKind kind = ImageKind::Picture;
-    if (LetterMode)
-        kind = UseArial ? ImageKind::ArialLetter : ImageKind::TimesLetter;
-    return ImageOf(kind, CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+    return ImageOf(SampleSourceKind(LetterMode, UseArial), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
 }
 
 bool HoldsCurrentObject(int cell)

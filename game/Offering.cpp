@@ -28,16 +28,14 @@ TBitmap& CurrentImage(ImageKind kind)
 // chosen typeface.
 TBitmap& SourceImage()
 {
-    if (!LetterMode)
-        return CurrentImage(ImageKind::Picture);
-    return CurrentImage(UseArial ? ImageKind::ArialLetter : ImageKind::TimesLetter);
+    return CurrentImage(SampleSourceKind(LetterMode, UseArial));
 }
 
 // The image whose rows and columns the rendering walks: a letter sample
 // always walks the Arial letter's size, whichever typeface it reads.
 const TBitmap& WalkedImage()
 {
-    return CurrentImage(LetterMode ? ImageKind::ArialLetter : ImageKind::Picture);
+    return CurrentImage(UprightKind(LetterMode));
 }
 
 // Fills the whole sample with its current fill colour, which the last
@@ -154,7 +152,7 @@ void RenderSample(int angle, float scale)
 
 void ComputeObjectBounds(int row, int column)
 {
-    const ImageKind kind = LetterMode ? ImageKind::TimesLetter : ImageKind::Picture;
+    const ImageKind kind = BoundsKind(LetterMode);
     const ShapeBoundsRect bounds = ShapeBounds(ImageOf(kind, row, column).View());
     ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }

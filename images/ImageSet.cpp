@@ -15,7 +15,7 @@ std::string FallbackImageDirectory = QUELVARA_INSTALLED_IMAGE_DIR;
 namespace {
 
 // The file whose presence marks a directory as holding the image set.
-constexpr const char* MarkerFile = "resim_0_0.bmp";
+constexpr const char* MarkerFile = "resim_0_0.bmp"; // the first picture
 constexpr const char* Separator = "/";
 
 std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
@@ -58,6 +58,33 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
                         IntToStr(ImageHeight) + " olmalı");
 }
 
+const char* FilePrefixOf(ImageKind kind)
+{
+    switch (kind) {
+    case ImageKind::Picture: return "resim_";
+    case ImageKind::ArialLetter: return "arial_";
+    case ImageKind::TimesLetter: return "times_";
+    default: return nullptr;
+    }
+}
+
+ImageKind SampleSourceKind(bool letterMode, bool useArial)
+{
+    if (!letterMode)
+        return ImageKind::Picture;
+    return useArial ? ImageKind::ArialLetter : ImageKind::TimesLetter;
+}
+
+ImageKind UprightKind(bool letterMode)
+{
+    return letterMode ? ImageKind::ArialLetter : ImageKind::Picture;
+}
+
+ImageKind BoundsKind(bool letterMode)
+{
+    return letterMode ? ImageKind::TimesLetter : ImageKind::Picture;
+}
+
 std::string FindImageDirectory()
 {
     for (const std::string& candidate : {std::string("."), FallbackImageDirectory})
@@ -83,6 +110,15 @@ void ResolveImageDirectory()
     ImageDirectory = candidate + Separator;
 }
 
+namespace {
+
+void LoadFromDirectory(ImageKind kind, int row, int column)
+{
+    LoadObjectImage(ImageOf(kind, row, column), ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column));
+}
+
+} // namespace
+
 void LoadImageSet()
 {
     for (int column = 0; column < ObjectColumns; ++column) {
@@ -90,10 +126,10 @@ void LoadImageSet()
             for (ImageKind kind : {ImageKind::Picture, ImageKind::PictureSilhouette, ImageKind::ArialLetter,
                                    ImageKind::ArialSilhouette, ImageKind::TimesLetter})
                 Slot(kind, row, column) = std::make_unique<TBitmap>();
-            LoadObjectImage(ImageOf(ImageKind::Picture, row, column), ImageDirectory + ImageFileName("resim_", row, column));
-            LoadObjectImage(ImageOf(ImageKind::ArialLetter, row, column), ImageDirectory + ImageFileName("arial_", row, column));
+            LoadFromDirectory(ImageKind::Picture, row, column);
+            LoadFromDirectory(ImageKind::ArialLetter, row, column);
             SizeSilhouette(ImageOf(ImageKind::ArialSilhouette, row, column), ImageOf(ImageKind::ArialLetter, row, column));
-            LoadObjectImage(ImageOf(ImageKind::TimesLetter, row, column), ImageDirectory + ImageFileName("times_", row, column));
+            LoadFromDirectory(ImageKind::TimesLetter, row, column);
             SizeSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column), ImageOf(ImageKind::Picture, row, column));
         }
     }

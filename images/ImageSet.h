@@ -49,3 +49,18 @@ void MakeSilhouettes(TColor color);
 
 // The file of one image: "resim_", "arial_" or "times_", row, "_", column.
 std::string ImageFileName(const char* prefix, int row, int column);
+
+// The file name prefix of a kind read from files: "resim_", "arial_" or
+// "times_"; nullptr for the silhouettes, which are made.
+const char* FilePrefixOf(ImageKind kind);
+
+// Which image each use of an object takes, by the object type (letterMode)
+// and the typeface chosen for letter samples (useArial).
+// The sample is drawn from, and the object dragged is, the picture or the
+// chosen letter:
+ImageKind SampleSourceKind(bool letterMode, bool useArial);
+// The image placed in a cell, the one whose size a sample walks, and the
+// candidate the computer compares with are the picture or the Arial letter:
+ImageKind UprightKind(bool letterMode);
+// The drop test measures the picture or the Times letter:
+ImageKind BoundsKind(bool letterMode);

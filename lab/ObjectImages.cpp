@@ -7,15 +7,20 @@
 
 namespace {
 
-// The game's file name prefixes.
-constexpr const char* PicturePrefix = "resim_";
-constexpr const char* ArialPrefix = "arial_";
-constexpr const char* TimesPrefix = "times_";
+bool IsLetterMode(SampleMode mode)
+{
+    return mode != SampleMode::Pictures;
+}
 
-std::unique_ptr<TBitmap> LoadImage(const std::string& directory, const char* prefix, int object)
+std::string FileName(ImageKind kind, int object)
+{
+    return ImageFileName(FilePrefixOf(kind), ObjectRowOf(object), ObjectColumnOf(object));
+}
+
+std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind, int object)
 {
     auto image = std::make_unique<TBitmap>();
-    LoadObjectImage(*image, directory + "/" + ImageFileName(prefix, ObjectRowOf(object), ObjectColumnOf(object)));
+    LoadObjectImage(*image, directory + "/" + FileName(kind, object));
     return image;
 }
 
@@ -45,19 +50,18 @@ const char* ModeTitle(SampleMode mode)
 
 std::string CandidateFileName(SampleMode mode, int object)
 {
-    const char* prefix = mode == SampleMode::Pictures ? PicturePrefix : ArialPrefix;
-    return ImageFileName(prefix, ObjectRowOf(object), ObjectColumnOf(object));
+    return FileName(UprightKind(IsLetterMode(mode)), object);
 }
 
 ObjectImages LoadObjectImages(SampleMode mode, const std::string& directory)
 {
     ObjectImages images;
     images.mode = mode;
-    const char* candidatePrefix = mode == SampleMode::Pictures ? PicturePrefix : ArialPrefix;
+    const ImageKind candidateKind = UprightKind(IsLetterMode(mode));
     for (int object = 0; object < ObjectCount; ++object) {
-        images.candidates[object] = LoadImage(directory, candidatePrefix, object);
+        images.candidates[object] = LoadImage(directory, candidateKind, object);
         if (mode == SampleMode::TimesLetters)
-            images.timesLetters[object] = LoadImage(directory, TimesPrefix, object);
+            images.timesLetters[object] = LoadImage(directory, SampleSourceKind(true, false), object);
     }
     return images;
 }

@@ -30,7 +30,7 @@ ShapeMoments MeasureShape(PixelView image, const std::string& imageName)
 // the Arial letter, whichever typeface the sample is drawn from.
 const TBitmap& CandidateImage(int row, int column)
 {
-    return ImageOf(LetterMode ? ImageKind::ArialLetter : ImageKind::Picture, row, column);
+    return ImageOf(UprightKind(LetterMode), row, column);
 }
 
 std::string ObjectName(int row, int column)

@@ -10,6 +10,7 @@ add_executable(quelvara_lab_tests
   lab/RecognitionSummaryTest.cpp
 )
 target_link_libraries(quelvara_lab_tests PRIVATE quelvara_lab_core GTest::gtest_main)
+target_include_directories(quelvara_lab_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(quelvara_lab_tests PRIVATE
   QUELVARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   QUELVARA_LAB="$<TARGET_FILE:quelvara-lab>")

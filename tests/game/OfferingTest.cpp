@@ -11,6 +11,7 @@
 #include "recognition/Moments.h"
 #include "recognition/SampleComparison.h"
 #include "recognition/ValueRows.h"
+#include "support/Pixels.h"
 #include "support/ProgramFixture.h"
 
 #include <algorithm>
@@ -21,16 +22,6 @@ namespace {
 
 constexpr PixelColor Red = 0x0000FF;
 constexpr int LastObject = ObjectCount - 1;
-
-std::vector<PixelColor> PixelsOf(const TBitmap& bitmap)
-{
-    std::vector<PixelColor> pixels;
-    const PixelView view = bitmap.View();
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x)
-            pixels.push_back(view.At(x, y));
-    return pixels;
-}
 
 // How many values the generator has given since it was seeded: where its next
 // value stands in the sequence the seed starts. Reseeds the generator.

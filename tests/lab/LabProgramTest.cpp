@@ -5,6 +5,7 @@
 #include "LabProcess.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
+#include "support/Pixels.h"
 #include "support/ProgramFixture.h"
 
 #include <QTemporaryDir>
@@ -34,16 +35,6 @@ int ScaleStepOf(float scale)
             return step;
     ADD_FAILURE() << "no scale step gives " << scale;
     return 0;
-}
-
-std::vector<PixelColor> PixelsOf(const TBitmap& bitmap)
-{
-    std::vector<PixelColor> pixels;
-    const PixelView view = bitmap.View();
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x)
-            pixels.push_back(view.At(x, y));
-    return pixels;
 }
 
 class LabAgainstGame : public ProgramTest {

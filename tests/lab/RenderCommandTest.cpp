@@ -6,6 +6,7 @@
 #include "images/ImageSet.h"
 #include "lab/RenderCommand.h"
 #include "platform/SysUtils.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ int LittleEndianAt(const QByteArray& bytes, int offset, int size)
     for (int i = size - 1; i >= 0; --i)
         value = (value << 8) | std::uint8_t(bytes[offset + i]);
     return value;
-}
-
-std::vector<PixelColor> PixelsOf(const TBitmap& bitmap)
-{
-    std::vector<PixelColor> pixels;
-    const PixelView view = bitmap.View();
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x)
-            pixels.push_back(view.At(x, y));
-    return pixels;
 }
 
 class LabRender : public ::testing::Test {
