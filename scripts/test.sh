@@ -5,7 +5,9 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUELVARA_BUILD_DIR:-$repo/build}"
 
-"$repo/scripts/build.sh"
+# The tests need no installed game; without one, they can also check what
+# happens where no image set is found.
+QUELVARA_SKIP_INSTALL=1 "$repo/scripts/build.sh"
 
 # The tests share one display and read back what it shows, so they run one
 # after another.
