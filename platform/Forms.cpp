@@ -129,12 +129,6 @@ void TControl::SetFont(const TFont& font)
     Widget()->setFont(ToQFont(font));
 }
 
-void TControl::Click()
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget()))
-        button->click();
-}
-
 TWinControl::~TWinControl()
 {
     const std::vector<TControl*> owned = std::move(children_);
@@ -549,7 +543,6 @@ void TApplication::Initialize()
         // Kept for the whole process: windows may still be torn down while
         // static objects end.
         new QApplication(qtArgc, qtArgv);
-        ownsQtApplication_ = true;
     }
 }
 

@@ -38,9 +38,6 @@ public:
     void SetFont(const TFont& font);
     TWinControl* Parent() const { return parent_; }
 
-    // Simulates the user's click: what a mouse click on the control does.
-    void Click();
-
     QWidget* Widget() const;
 
 protected:
@@ -232,7 +229,6 @@ private:
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> ownedForms_;
     bool quitRequested_ = false;
-    bool ownsQtApplication_ = false;
     class QEventLoop* mainLoop_ = nullptr; // while Run's loop runs
 };
 
