@@ -6,8 +6,8 @@
 #include "game/Board.h"
 #include "game/FormCanvas.h"
 #include "game/GameState.h"
-#include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/graphics/SysUtils.h"
 
 namespace {
 

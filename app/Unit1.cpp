@@ -1,12 +1,13 @@
 #include "app/Unit1.h"
 
+#include "app/ImageDirectoryPrompt.h"
 #include "game/Board.h"
+#include "game/ComputerPlacement.h"
 #include "game/DragDrop.h"
 #include "game/Offering.h"
 #include "images/ImageSet.h"
-#include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "recognition/ComputerPlacement.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/Random.h"
 
 TForm1* Form1 = nullptr;
 

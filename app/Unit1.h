@@ -2,7 +2,7 @@
 // The main window: the board, the sample box and the controls, and the
 // handlers that the controls and the mouse call.
 
-#include "platform/Forms.h"
+#include "platform/desktop/Forms.h"
 
 class TForm1 : public TForm {
 public:

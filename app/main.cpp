@@ -2,8 +2,8 @@
 // recognition by Hu's seven moment invariants.
 
 #include "app/Unit1.h"
-#include "platform/Exception.h"
-#include "platform/Forms.h"
+#include "platform/desktop/Forms.h"
+#include "platform/graphics/Exception.h"
 
 int main()
 {

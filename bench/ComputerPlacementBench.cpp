@@ -7,13 +7,13 @@
 // Message boxes are answered at once.
 
 #include "app/Unit1.h"
+#include "game/ComputerPlacement.h"
 #include "game/GameState.h"
+#include "game/SampleComparison.h"
 #include "images/ImageSet.h"
-#include "platform/Dialogs.h"
-#include "platform/Forms.h"
-#include "platform/Random.h"
-#include "recognition/ComputerPlacement.h"
-#include "recognition/SampleComparison.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/Forms.h"
+#include "platform/desktop/Random.h"
 
 #include <QApplication>
 

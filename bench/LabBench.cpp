@@ -4,11 +4,11 @@
 // (compare). The goal: all 594,000 samples of one mode in under 2 minutes on
 // two cores, that is at least 2,475 samples per second per core.
 
-#include "game/SampleRenderer.h"
 #include "lab/ObjectImages.h"
 #include "lab/RecognitionRun.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
+#include "sample/SampleRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,12 +22,12 @@ constexpr int PoseStride = 97;
 
 constexpr const char* ShippedImages = QUELVARA_SOURCE_DIR "/data/images";
 
-const ObjectImages& ImagesOf(SampleMode mode)
+const ObjectImages& ImagesOf(ObjectMode mode)
 {
-    static const ObjectImages pictures = LoadObjectImages(SampleMode::Pictures, ShippedImages);
-    static const ObjectImages arial = LoadObjectImages(SampleMode::ArialLetters, ShippedImages);
-    static const ObjectImages times = LoadObjectImages(SampleMode::TimesLetters, ShippedImages);
-    return mode == SampleMode::Pictures ? pictures : mode == SampleMode::ArialLetters ? arial : times;
+    static const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
+    static const ObjectImages arial = LoadObjectImages(ObjectMode::ArialLetters, ShippedImages);
+    static const ObjectImages times = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
+    return mode == ObjectMode::Pictures ? pictures : mode == ObjectMode::ArialLetters ? arial : times;
 }
 
 std::vector<SampleOutcome> SpreadSamples()
@@ -43,9 +43,9 @@ struct Sample {
     MutablePixelView View() { return {SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()}; }
 };
 
-SampleMode ModeOf(const benchmark::State& state)
+ObjectMode ModeOf(const benchmark::State& state)
 {
-    return static_cast<SampleMode>(state.range(0));
+    return static_cast<ObjectMode>(state.range(0));
 }
 
 void PerSample(benchmark::State& state)
@@ -143,7 +143,7 @@ void BM_LabRecognizeAllCores(benchmark::State& state)
 
 void Modes(benchmark::internal::Benchmark* benchmark)
 {
-    for (SampleMode mode : {SampleMode::Pictures, SampleMode::ArialLetters, SampleMode::TimesLetters})
+    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters})
         benchmark->Arg(static_cast<int>(mode));
 }
 

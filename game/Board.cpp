@@ -4,31 +4,24 @@
 #include "game/GameState.h"
 #include "game/Offering.h"
 #include "images/ImageSet.h"
-#include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "platform/SysUtils.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/Random.h"
+#include "platform/graphics/SysUtils.h"
 
 #include <utility>
 
 namespace {
 
-// The image a cell shows: the silhouette until its object is placed, then the
-// object itself; the letters on the board are always the Arial ones.
 TBitmap& CellImage(int objectIndex)
 {
-    const bool placed = PlacedFlags[objectIndex];
-    ImageKind kind;
-    if (LetterMode)
-        kind = placed ? ImageKind::ArialLetter : ImageKind::ArialSilhouette;
-    else
-        kind = placed ? ImageKind::Picture : ImageKind::PictureSilhouette;
+    const ImageKind kind = CellImageKind(CurrentMode(), PlacedFlags[objectIndex]);
     return ImageOf(kind, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));
 }
 
 // The image drawn in a cell when the current object is placed there.
 TBitmap& PlacedImage()
 {
-    return ImageOf(UprightKind(LetterMode), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+    return ImageOf(UprightKind(CurrentMode()), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
 }
 
 void SetIdentityArrangement()

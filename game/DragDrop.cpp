@@ -4,9 +4,10 @@
 #include "game/FormCanvas.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
+#include "images/ImageFiles.h"
 #include "images/ImageSet.h"
-#include "platform/Dialogs.h"
-#include "platform/Sound.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/Sound.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ TPoint ImageCornerAt(int x, int y)
 // chosen typeface.
 const TBitmap& DraggedImage()
 {
-    return ImageOf(SampleSourceKind(LetterMode, UseArial), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
+    return ImageOf(SampleSourceKind(CurrentMode()), CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
 }
 
 bool HoldsCurrentObject(int cell)
@@ -53,10 +54,10 @@ void DropOnCell(int cell)
     if (!HoldsCurrentObject(cell)) {
         // The object stays current and stays drawn where it was released
         // until the next drag's first movement restores what lay beneath.
-        GiveFeedback(WrongDropSound, WrongDropMessage);
+        GiveFeedback(WrongDropSoundFile, WrongDropMessage);
         return;
     }
-    GiveFeedback(RightDropSound, RightDropMessage);
+    GiveFeedback(RightDropSoundFile, RightDropMessage);
     const bool ended = RecordPlacement(cell);
     // The placed object now fills the cell, or a new game's board has been
     // drawn: either way the saved background is stale, and the next drag must

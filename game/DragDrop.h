@@ -1,8 +1,8 @@
 #pragma once
 // Dragging the current object with the mouse and dropping it onto a cell.
 
-#include "platform/Graphics.h"
-#include "platform/Types.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Types.h"
 
 #include <memory>
 
@@ -16,10 +16,8 @@ constexpr TPoint DropIndicatorPosition{0, 530};
 inline constexpr const char* InsideText = "İçinde            ";
 inline constexpr const char* NotInsideText = "İçinde değil";
 
-// Feedback on a drop: sounds from the image directory, or messages when the
-// sounds are off.
-inline constexpr const char* RightDropSound = "dogru.wav";
-inline constexpr const char* WrongDropSound = "yanlis.wav";
+// Feedback on a drop: sounds from the image directory (RightDropSoundFile and
+// WrongDropSoundFile), or messages when the sounds are off.
 inline constexpr const char* RightDropMessage = "Doğru";
 inline constexpr const char* WrongDropMessage = "Yanlış";
 inline constexpr const char* AcrossCellsMessage = "Şekil kutunun içinde değil";

@@ -1,7 +1,7 @@
 #pragma once
 // All drawing on the window goes through the main form's canvas.
 
-#include "platform/Forms.h"
+#include "platform/desktop/Forms.h"
 
 inline TCanvas& FormCanvas()
 {

@@ -11,6 +11,11 @@ bool LetterMode = false;
 bool UseArial = true;
 bool RandomArrangement = true;
 
+ObjectMode CurrentMode()
+{
+    return ModeOf(LetterMode, UseArial);
+}
+
 void SetCurrentObject(int objectIndex)
 {
     CurrentObject = {objectIndex, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex)};

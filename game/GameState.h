@@ -3,6 +3,7 @@
 // are placed, the current object and the options. It lives for the whole run
 // and is neither saved nor loaded.
 
+#include "images/ObjectMode.h"
 #include "images/Objects.h"
 
 struct CurrentObjectRecord {
@@ -23,6 +24,9 @@ extern bool SoundOn;           // feedback by sound, or by message
 extern bool LetterMode;        // the objects are letters, or pictures
 extern bool UseArial;          // in letter mode: samples from Arial, or Times
 extern bool RandomArrangement; // as the arrangement check box last left it
+
+// What the objects are shown as, by LetterMode and UseArial.
+ObjectMode CurrentMode();
 
 // Makes an object current, keeping its index, row and column together.
 void SetCurrentObject(int objectIndex);

@@ -3,9 +3,9 @@
 #include "game/Board.h"
 #include "game/FormCanvas.h"
 #include "game/GameState.h"
+#include "game/SampleComparison.h"
 #include "images/ImageSet.h"
-#include "platform/Random.h"
-#include "recognition/SampleComparison.h"
+#include "platform/desktop/Random.h"
 
 #include <algorithm>
 
@@ -16,9 +16,6 @@ TRect ObjectBounds;
 
 namespace {
 
-constexpr int FirstObject = 0;
-constexpr int LastObject = ObjectCount - 1;
-
 TBitmap& CurrentImage(ImageKind kind)
 {
     return ImageOf(kind, CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
@@ -28,14 +25,14 @@ TBitmap& CurrentImage(ImageKind kind)
 // chosen typeface.
 TBitmap& SourceImage()
 {
-    return CurrentImage(SampleSourceKind(LetterMode, UseArial));
+    return CurrentImage(SampleSourceKind(CurrentMode()));
 }
 
 // The image whose rows and columns the rendering walks: a letter sample
 // always walks the Arial letter's size, whichever typeface it reads.
 const TBitmap& WalkedImage()
 {
-    return CurrentImage(UprightKind(LetterMode));
+    return CurrentImage(UprightKind(CurrentMode()));
 }
 
 // Fills the whole sample with its current fill colour, which the last
@@ -97,11 +94,6 @@ void RenderAgainInKeptPose()
 
 } // namespace
 
-float ScaleOfStep(int step)
-{
-    return float(step + ScaleStepOffset) / ScaleStepDivisor;
-}
-
 void OfferRandomObject()
 {
     if (AllObjectsPlaced())
@@ -120,14 +112,12 @@ void OfferRandomObject()
 
 void Button1Click()
 {
-    const int index = CurrentObject.ObjectIndex;
-    OfferSteppedObject(index > FirstObject ? index - 1 : LastObject);
+    OfferSteppedObject(PreviousObjectIndex(CurrentObject.ObjectIndex));
 }
 
 void Button2Click()
 {
-    const int index = CurrentObject.ObjectIndex;
-    OfferSteppedObject(index < LastObject ? index + 1 : FirstObject);
+    OfferSteppedObject(NextObjectIndex(CurrentObject.ObjectIndex));
 }
 
 void RadioButton1Click()
@@ -152,7 +142,7 @@ void RenderSample(int angle, float scale)
 
 void ComputeObjectBounds(int row, int column)
 {
-    const ImageKind kind = BoundsKind(LetterMode);
+    const ImageKind kind = BoundsKind(CurrentMode());
     const ShapeBoundsRect bounds = ShapeBounds(ImageOf(kind, row, column).View());
     ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }

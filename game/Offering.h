@@ -2,8 +2,10 @@
 // Offering objects: which object is current, its random pose, the sample that
 // shows it turned and scaled, and the bounds of its upright image.
 
-#include "game/SampleRenderer.h"
-#include "platform/Graphics.h"
+#include "images/Objects.h"
+#include "platform/graphics/Graphics.h"
+#include "sample/Pose.h"
+#include "sample/SampleRenderer.h"
 
 #include <memory>
 
@@ -12,15 +14,9 @@
 // paints with: rendering leaves it at the colour of the last pixel drawn.
 extern std::unique_ptr<TBitmap> SampleImage;
 
-// The pose: a whole-degree angle 0..359 and the scale (n + 50) / 70 for a
-// step n of 0..54, as the nearest 32-bit float.
-constexpr int AngleCount = 360;
-constexpr int ScaleStepCount = 55;
-constexpr int ScaleStepOffset = 50;
-constexpr int ScaleStepDivisor = 70;
+// The current pose: a whole-degree angle and the scale of a step.
 extern int SampleAngle;
 extern float SampleScale;
-float ScaleOfStep(int step);
 
 // The smallest rectangle holding every shape pixel of the current object's
 // upright image, right and bottom inclusive; the drop test reads it.
@@ -29,6 +25,17 @@ extern TRect ObjectBounds;
 // Offers a random object that is not placed yet, in a new pose. With every
 // object placed (which the game's flow never lets happen) it does nothing.
 void OfferRandomObject(); // the "Rasgele" button
+// The object before and after another in ObjectIndex order, the first and
+// the last being neighbours.
+constexpr int PreviousObjectIndex(int objectIndex)
+{
+    return objectIndex > 0 ? objectIndex - 1 : ObjectCount - 1;
+}
+constexpr int NextObjectIndex(int objectIndex)
+{
+    return objectIndex < ObjectCount - 1 ? objectIndex + 1 : 0;
+}
+
 void Button1Click();      // the previous object
 void Button2Click();      // the next object
 void RadioButton1Click(); // letter samples from Arial

@@ -1,8 +1,7 @@
 #include "images/ImageSet.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Exception.h"
-#include "platform/SysUtils.h"
+#include "platform/graphics/Exception.h"
+#include "platform/graphics/SysUtils.h"
 
 #ifndef QUELVARA_INSTALLED_IMAGE_DIR
 #define QUELVARA_INSTALLED_IMAGE_DIR "/usr/local/share/quelvara/images"
@@ -14,18 +13,9 @@ std::string FallbackImageDirectory = QUELVARA_INSTALLED_IMAGE_DIR;
 
 namespace {
 
-// The file whose presence marks a directory as holding the image set.
-constexpr const char* MarkerFile = "resim_0_0.bmp"; // the first picture
-constexpr const char* Separator = "/";
-
 std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
 {
     return ImageSet[static_cast<int>(kind)][row][column];
-}
-
-bool HoldsImageSet(const std::string& directory)
-{
-    return FileExists(directory + Separator + MarkerFile);
 }
 
 // Gives the silhouette its source's size: all white until painted.
@@ -58,31 +48,9 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
                         IntToStr(ImageHeight) + " olmalı");
 }
 
-const char* FilePrefixOf(ImageKind kind)
+bool HoldsImageSet(const std::string& directory)
 {
-    switch (kind) {
-    case ImageKind::Picture: return "resim_";
-    case ImageKind::ArialLetter: return "arial_";
-    case ImageKind::TimesLetter: return "times_";
-    default: return nullptr;
-    }
-}
-
-ImageKind SampleSourceKind(bool letterMode, bool useArial)
-{
-    if (!letterMode)
-        return ImageKind::Picture;
-    return useArial ? ImageKind::ArialLetter : ImageKind::TimesLetter;
-}
-
-ImageKind UprightKind(bool letterMode)
-{
-    return letterMode ? ImageKind::ArialLetter : ImageKind::Picture;
-}
-
-ImageKind BoundsKind(bool letterMode)
-{
-    return letterMode ? ImageKind::TimesLetter : ImageKind::Picture;
+    return FileExists(directory + PathSeparator + MarkerFile);
 }
 
 std::string FindImageDirectory()
@@ -91,23 +59,6 @@ std::string FindImageDirectory()
         if (HoldsImageSet(candidate))
             return candidate;
     return {};
-}
-
-std::string ImageFileName(const char* prefix, int row, int column)
-{
-    return std::string(prefix) + std::to_string(row) + "_" + std::to_string(column) + ".bmp";
-}
-
-void ResolveImageDirectory()
-{
-    std::string candidate = ImageDirectory;
-    if (!HoldsImageSet(candidate)) {
-        ImageDirectory = FallbackImageDirectory;
-        candidate = ImageDirectory;
-    }
-    if (!HoldsImageSet(candidate))
-        candidate = InputBox(std::string(MarkerFile) + " dosyası bulunamadı", "Dizin adı giriniz ", "");
-    ImageDirectory = candidate + Separator;
 }
 
 namespace {

@@ -3,14 +3,12 @@
 // from BMP files in the image directory; the two silhouettes are made from
 // them at start-up. After start-up nothing changes them.
 
+#include "images/ImageFiles.h"
 #include "images/Objects.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <memory>
 #include <string>
-
-enum class ImageKind { Picture, PictureSilhouette, ArialLetter, ArialSilhouette, TimesLetter };
-constexpr int ImageKindCount = 5;
 
 // One table per kind, indexed [row][column] like the objects.
 extern std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
@@ -28,12 +26,12 @@ extern std::string ImageDirectory;
 // holds none.
 extern std::string FallbackImageDirectory;
 
-// Finds the image directory: the working directory, then the installed one,
-// then asks the user.
-void ResolveImageDirectory();
+// Whether the directory holds the image set: its MarkerFile is there.
+bool HoldsImageSet(const std::string& directory);
 
-// The same lookup without asking: the directory (without a final "/") that
-// holds the image set, or an empty text when neither does.
+// The lookup without asking: the working directory, then the installed one.
+// Gives the directory (without a final "/") that holds the image set, or an
+// empty text when neither does.
 std::string FindImageDirectory();
 
 // Loads one object image and checks that it is 100 x 80; raises Exception
@@ -46,21 +44,3 @@ void LoadImageSet();
 
 // Paints the shape pixels of the 60 silhouettes in the given colour.
 void MakeSilhouettes(TColor color);
-
-// The file of one image: "resim_", "arial_" or "times_", row, "_", column.
-std::string ImageFileName(const char* prefix, int row, int column);
-
-// The file name prefix of a kind read from files: "resim_", "arial_" or
-// "times_"; nullptr for the silhouettes, which are made.
-const char* FilePrefixOf(ImageKind kind);
-
-// Which image each use of an object takes, by the object type (letterMode)
-// and the typeface chosen for letter samples (useArial).
-// The sample is drawn from, and the object dragged is, the picture or the
-// chosen letter:
-ImageKind SampleSourceKind(bool letterMode, bool useArial);
-// The image placed in a cell, the one whose size a sample walks, and the
-// candidate the computer compares with are the picture or the Arial letter:
-ImageKind UprightKind(bool letterMode);
-// The drop test measures the picture or the Times letter:
-ImageKind BoundsKind(bool letterMode);

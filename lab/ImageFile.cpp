@@ -1,7 +1,7 @@
 #include "lab/ImageFile.h"
 
 #include "lab/CommandLine.h"
-#include "platform/Exception.h"
+#include "platform/graphics/Exception.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // Reading an image file of any kind the lab measures: BMP files as the game
 // reads them, PNG files laid on white.
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <memory>
 #include <string>

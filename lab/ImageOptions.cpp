@@ -27,7 +27,7 @@ bool TakeImageOption(Arguments& arguments, const std::string& argument, ImageOpt
     return true;
 }
 
-SampleMode ModeOf(const ImageOptions& options)
+ObjectMode ModeOf(const ImageOptions& options)
 {
     return ModeOfOptions(options.letters, options.times);
 }

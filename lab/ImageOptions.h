@@ -18,7 +18,7 @@ struct ImageOptions {
 bool TakeImageOption(Arguments& arguments, const std::string& argument, ImageOptions& options);
 
 // The mode the options choose; a usage error for --times without --letters.
-SampleMode ModeOf(const ImageOptions& options);
+ObjectMode ModeOf(const ImageOptions& options);
 
 // The help text's lines for these options.
 extern const char* const ImageOptionsHelp;

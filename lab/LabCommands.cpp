@@ -4,7 +4,7 @@
 #include "lab/MomentsCommand.h"
 #include "lab/RecognizeCommand.h"
 #include "lab/RenderCommand.h"
-#include "platform/Exception.h"
+#include "platform/graphics/Exception.h"
 
 #include <ostream>
 

@@ -1,16 +1,11 @@
 #include "lab/ObjectImages.h"
 
-#include "game/Offering.h"
-#include "game/SampleRenderer.h"
 #include "images/ImageSet.h"
 #include "lab/CommandLine.h"
+#include "sample/Pose.h"
+#include "sample/SampleRenderer.h"
 
 namespace {
-
-bool IsLetterMode(SampleMode mode)
-{
-    return mode != SampleMode::Pictures;
-}
 
 std::string FileName(ImageKind kind, int object)
 {
@@ -26,42 +21,42 @@ std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind,
 
 } // namespace
 
-SampleMode ModeOfOptions(bool letters, bool times)
+ObjectMode ModeOfOptions(bool letters, bool times)
 {
     if (times && !letters)
         throw UsageError("--times chooses the typeface of letter samples: it needs --letters");
     if (!letters)
-        return SampleMode::Pictures;
-    return times ? SampleMode::TimesLetters : SampleMode::ArialLetters;
+        return ObjectMode::Pictures;
+    return times ? ObjectMode::TimesLetters : ObjectMode::ArialLetters;
 }
 
-const char* ModeTitle(SampleMode mode)
+const char* ModeTitle(ObjectMode mode)
 {
     switch (mode) {
-    case SampleMode::Pictures:
+    case ObjectMode::Pictures:
         return "pictures";
-    case SampleMode::ArialLetters:
+    case ObjectMode::ArialLetters:
         return "Arial letters";
-    case SampleMode::TimesLetters:
+    case ObjectMode::TimesLetters:
         return "Times letters against Arial candidates";
     }
     return "";
 }
 
-std::string CandidateFileName(SampleMode mode, int object)
+std::string CandidateFileName(ObjectMode mode, int object)
 {
-    return FileName(UprightKind(IsLetterMode(mode)), object);
+    return FileName(UprightKind(mode), object);
 }
 
-ObjectImages LoadObjectImages(SampleMode mode, const std::string& directory)
+ObjectImages LoadObjectImages(ObjectMode mode, const std::string& directory)
 {
     ObjectImages images;
     images.mode = mode;
-    const ImageKind candidateKind = UprightKind(IsLetterMode(mode));
+    const ImageKind candidateKind = UprightKind(mode);
     for (int object = 0; object < ObjectCount; ++object) {
         images.candidates[object] = LoadImage(directory, candidateKind, object);
-        if (mode == SampleMode::TimesLetters)
-            images.timesLetters[object] = LoadImage(directory, SampleSourceKind(true, false), object);
+        if (mode == ObjectMode::TimesLetters)
+            images.timesLetters[object] = LoadImage(directory, SampleSourceKind(ObjectMode::TimesLetters), object);
     }
     return images;
 }
@@ -80,7 +75,7 @@ std::string ChooseImageDirectory(const std::string& option)
 SampleSource SampleSourceOf(const ObjectImages& images, int object)
 {
     const TBitmap& walked = *images.candidates[object];
-    const TBitmap& read = images.mode == SampleMode::TimesLetters ? *images.timesLetters[object] : walked;
+    const TBitmap& read = images.mode == ObjectMode::TimesLetters ? *images.timesLetters[object] : walked;
     return {read.View(), walked.Width(), walked.Height()};
 }
 

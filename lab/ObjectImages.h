@@ -2,27 +2,24 @@
 // The images of the 30 objects that one kind of sample needs, read from an
 // image directory by the game's own loader, and the sample drawn from them.
 
+#include "images/ObjectMode.h"
 #include "images/Objects.h"
 #include "lab/Poses.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-// The three kinds of sample the game draws: pictures, Arial letters, and
-// Times letters (which the computer still compares with the Arial letters).
-enum class SampleMode { Pictures, ArialLetters, TimesLetters };
-
 // The mode chosen by the options --letters and --times; --times without
 // --letters is a usage error.
-SampleMode ModeOfOptions(bool letters, bool times);
+ObjectMode ModeOfOptions(bool letters, bool times);
 
 // How reports name the mode.
-const char* ModeTitle(SampleMode mode);
+const char* ModeTitle(ObjectMode mode);
 
 struct ObjectImages {
-    SampleMode mode = SampleMode::Pictures;
+    ObjectMode mode = ObjectMode::Pictures;
     // By ObjectIndex, the upright images the computer compares a sample with:
     // the pictures, or the Arial letters in both letter modes. A sample's
     // drawing walks their rows and columns.
@@ -33,12 +30,12 @@ struct ObjectImages {
 };
 
 // The file a candidate image is read from, without the directory.
-std::string CandidateFileName(SampleMode mode, int object);
+std::string CandidateFileName(ObjectMode mode, int object);
 
 // Loads what the mode needs from the directory with the game's loader, which
 // converts any BMP to 24 bits and raises Exception naming a file that cannot
 // be read or is not 100 x 80.
-ObjectImages LoadObjectImages(SampleMode mode, const std::string& directory);
+ObjectImages LoadObjectImages(ObjectMode mode, const std::string& directory);
 
 // The directory given with --images, or else the game's lookup without its
 // prompt: the working directory, then the installed image directory. A

@@ -1,6 +1,6 @@
 #include "lab/Poses.h"
 
-#include "game/Offering.h"
+#include "sample/Pose.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "lab/RecognitionReport.h"
 
-#include "tools/ImageSetObjects.h"
+#include "images/Objects.h"
 
 #include <cstdio>
 #include <ostream>

@@ -1,9 +1,9 @@
 #include "lab/RecognitionRun.h"
 
-#include "game/SampleRenderer.h"
 #include "lab/CommandLine.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
+#include "sample/SampleRenderer.h"
 
 #include <algorithm>
 #include <atomic>

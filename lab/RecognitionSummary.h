@@ -3,9 +3,9 @@
 // and per object, which objects it took for which, and at which angles and
 // scales each object's samples fail.
 
-#include "game/Offering.h"
 #include "images/Objects.h"
 #include "lab/RecognitionRun.h"
+#include "sample/Pose.h"
 
 #include <array>
 #include <cstddef>

@@ -104,7 +104,7 @@ std::ofstream OpenForWriting(const std::string& fileName, std::ios::openmode mod
     return file;
 }
 
-std::string Heading(const RecognizeOptions& options, SampleMode mode, const std::string& directory,
+std::string Heading(const RecognizeOptions& options, ObjectMode mode, const std::string& directory,
                     const std::vector<Pose>& poses)
 {
     std::ostringstream heading;
@@ -123,7 +123,7 @@ std::string Heading(const RecognizeOptions& options, SampleMode mode, const std:
 int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
-    const SampleMode mode = ModeOf(options.images);
+    const ObjectMode mode = ModeOf(options.images);
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
 

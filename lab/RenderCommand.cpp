@@ -1,9 +1,9 @@
 #include "lab/RenderCommand.h"
 
-#include "game/Offering.h"
-#include "game/SampleRenderer.h"
 #include "lab/ImageOptions.h"
-#include "platform/Exception.h"
+#include "platform/graphics/Exception.h"
+#include "sample/Pose.h"
+#include "sample/SampleRenderer.h"
 
 #include <optional>
 
@@ -76,7 +76,7 @@ std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int objec
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream&)
 {
     const RenderOptions options = ParseRenderOptions(arguments);
-    const SampleMode mode = ModeOf(options.images);
+    const ObjectMode mode = ModeOf(options.images);
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
     const auto sample = RenderSampleImage(images, *options.object, {*options.angle, *options.scaleStep});
     try {

@@ -2,8 +2,6 @@
 // The computer's choice among the candidates, as it compares them one after
 // another: the smallest FarkKareToplam wins, the first of equal values.
 
-#include <string>
-
 class ComputerChoice {
 public:
     // A candidate has to come below this value to be chosen at all; the
@@ -34,7 +32,3 @@ private:
     int column_ = 0;
     bool made_ = false;
 };
-
-// The message when no candidate came below NoChoiceValue: the computer names
-// no object it did not choose, and still says where the object goes.
-std::string NoChoiceMessage(int angle, float scale, int objectRow, int objectColumn);

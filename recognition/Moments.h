@@ -2,7 +2,7 @@
 // Moments of a shape and Hu's seven moment invariants, which stay the same when
 // the shape is moved, scaled or rotated.
 
-#include "recognition/PixelView.h"
+#include "pixels/PixelView.h"
 
 #include <array>
 #include <cstdint>

@@ -1,15 +1,16 @@
 #include "ContactSheet.h"
 
 #include "ImageSetFonts.h"
-#include "ImageSetLayout.h"
-#include "ImageSetObjects.h"
+
+#include "images/ImageFiles.h"
+#include "images/Objects.h"
 
 #include <QFont>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace {
-
-using namespace ImageSetLayout;
 
 constexpr int SheetPadding = 12;
 constexpr int TileGap = 10;
@@ -38,14 +39,16 @@ QImage MakeContactSheet(const std::vector<RenderedImage>& images)
     painter.setFont(labelFont);
     painter.setPen(Qt::black);
     for (const RenderedImage& rendered : images) {
-        const int block = int(rendered.kind); // pictures, then Arial, then Times
-        const int left = SheetPadding + ObjectColumn(rendered.objectIndex) * (TileWidth + TileGap);
+        // Pictures, then Arial letters, then Times letters.
+        const int block = int(std::find(FileImageKinds.begin(), FileImageKinds.end(), rendered.kind) -
+                              FileImageKinds.begin());
+        const int left = SheetPadding + ObjectColumnOf(rendered.objectIndex) * (TileWidth + TileGap);
         const int top = SheetPadding + block * (BlockHeight + BlockGap) +
-                        ObjectRow(rendered.objectIndex) * (TileHeight + TileGap);
+                        ObjectRowOf(rendered.objectIndex) * (TileHeight + TileGap);
         painter.drawImage(left, top, rendered.image);
 
         QString label = QString::fromStdString(rendered.fileName);
-        if (rendered.kind == ImageFileKind::Picture) {
+        if (rendered.kind == ImageKind::Picture) {
             const std::string_view name = ImageSetObjects[std::size_t(rendered.objectIndex)].name;
             label += '\n' + QString::fromUtf8(name.data(), qsizetype(name.size()));
         }

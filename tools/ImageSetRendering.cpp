@@ -2,12 +2,13 @@
 
 #include "BmpFile.h"
 #include "ImageSetFonts.h"
-#include "ImageSetLayout.h"
-#include "ImageSetObjects.h"
 #include "LetterRenderer.h"
 #include "PictureRenderer.h"
 #include "SoundSynthesis.h"
 #include "WavFile.h"
+
+#include "images/ImageFiles.h"
+#include "images/Objects.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -15,19 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::string_view FilePrefix(ImageFileKind kind)
-{
-    switch (kind) {
-    case ImageFileKind::Picture:
-        return ImageSetLayout::PicturePrefix;
-    case ImageFileKind::ArialLetter:
-        return ImageSetLayout::ArialLetterPrefix;
-    case ImageFileKind::TimesLetter:
-        break;
-    }
-    return ImageSetLayout::TimesLetterPrefix;
-}
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -51,7 +39,6 @@ void RequireGlyphs(const QFont& font, const ImageSetObject& object)
 // its margin is pure white.
 void RequireShapeInsideMargin(const RenderedImage& rendered)
 {
-    using namespace ImageSetLayout;
     bool hasShape = false;
     for (int y = 0; y < ImageHeight; ++y) {
         for (int x = 0; x < ImageWidth; ++x) {
@@ -83,18 +70,17 @@ QStringList MissingFontFamilies()
 
 std::vector<RenderedImage> RenderImages()
 {
-    using namespace ImageSetLayout;
     const QFont emojiFont = EmojiFont(EmojiFamily.family);
     std::vector<RenderedImage> images;
-    for (const ImageFileKind kind : {ImageFileKind::Picture, ImageFileKind::ArialLetter, ImageFileKind::TimesLetter}) {
+    for (const ImageKind kind : FileImageKinds) {
         for (int n = 0; n < ObjectCount; ++n) {
             const ImageSetObject& object = ImageSetObjects[std::size_t(n)];
-            RenderedImage rendered{kind, n, ImageFileName(FilePrefix(kind), ObjectRow(n), ObjectColumn(n)), {}};
-            if (kind == ImageFileKind::Picture) {
+            RenderedImage rendered{kind, n, ImageFileName(FilePrefixOf(kind), ObjectRowOf(n), ObjectColumnOf(n)), {}};
+            if (kind == ImageKind::Picture) {
                 RequireGlyphs(emojiFont, object);
                 rendered.image = RenderPicture(emojiFont, object.emoji);
             } else {
-                const FontFamily& letterFamily = kind == ImageFileKind::ArialLetter ? ArialFamily : TimesFamily;
+                const FontFamily& letterFamily = kind == ImageKind::ArialLetter ? ArialFamily : TimesFamily;
                 rendered.image = RenderLetter(letterFamily.family, Utf8(object.letter));
             }
             RequireShapeInsideMargin(rendered);
@@ -109,7 +95,7 @@ std::vector<ImageSetFile> EncodeImageSet(const std::vector<RenderedImage>& image
     std::vector<ImageSetFile> files;
     for (const RenderedImage& rendered : images)
         files.push_back({rendered.fileName, EncodeBmp24(rendered.image)});
-    files.push_back({std::string(ImageSetLayout::RightDropSoundFile), EncodeWav(SynthesiseRightDropChime())});
-    files.push_back({std::string(ImageSetLayout::WrongDropSoundFile), EncodeWav(SynthesiseWrongDropBuzz())});
+    files.push_back({std::string(RightDropSoundFile), EncodeWav(SynthesiseRightDropChime())});
+    files.push_back({std::string(WrongDropSoundFile), EncodeWav(SynthesiseWrongDropBuzz())});
     return files;
 }

@@ -2,6 +2,8 @@
 // Draws the whole image set in memory: the check for the fonts it needs, the
 // 90 images, and the encoding of images and sounds as the 92 shipped files.
 
+#include "images/ImageFiles.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,10 +11,8 @@
 #include <string>
 #include <vector>
 
-enum class ImageFileKind { Picture, ArialLetter, TimesLetter };
-
 struct RenderedImage {
-    ImageFileKind kind;
+    ImageKind kind; // one of FileImageKinds
     int objectIndex;
     std::string fileName;
     QImage image; // ImageWidth x ImageHeight, RGB

@@ -1,7 +1,8 @@
 #include "LetterRenderer.h"
 
 #include "CompositeOnWhite.h"
-#include "ImageSetLayout.h"
+
+#include "images/Objects.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -20,7 +21,6 @@ constexpr int OutlinePixelSize = 1000;
 
 QImage RenderLetter(const QString& family, const QString& letter)
 {
-    using namespace ImageSetLayout;
     QFont font(family);
     font.setPixelSize(OutlinePixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);

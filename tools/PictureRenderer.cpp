@@ -1,7 +1,8 @@
 #include "PictureRenderer.h"
 
 #include "CompositeOnWhite.h"
-#include "ImageSetLayout.h"
+
+#include "images/Objects.h"
 
 #include <QPainter>
 
@@ -47,7 +48,6 @@ QFont EmojiFont(const QString& family)
 
 QImage RenderPicture(const QFont& emojiFont, std::u32string_view emoji)
 {
-    using namespace ImageSetLayout;
     const QString text = QString::fromUcs4(emoji.data(), qsizetype(emoji.size()));
 
     QImage glyph(EmojiCanvasSize, EmojiCanvasSize, QImage::Format_ARGB32_Premultiplied);

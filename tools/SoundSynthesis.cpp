@@ -1,6 +1,5 @@
 #include "SoundSynthesis.h"
 
-#include "ImageSetLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +8,7 @@
 
 namespace {
 
-constexpr double SampleRate = ImageSetLayout::SoundSampleRate;
+constexpr double SampleRate = SoundSampleRate;
 constexpr double TwoPi = 2 * std::numbers::pi;
 // Loudest sample of either sound, as a share of full scale.
 constexpr double PeakLevel = 0.6;

@@ -1,7 +1,7 @@
 #include "WavFile.h"
 
-#include "ImageSetLayout.h"
 #include "LittleEndian.h"
+#include "SoundSynthesis.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr quint32 FormatChunkSize = 16;
 
 QByteArray EncodeWav(const std::vector<std::int16_t>& samples)
 {
-    const quint32 sampleRate = ImageSetLayout::SoundSampleRate;
+    const quint32 sampleRate = SoundSampleRate;
     const quint32 dataSize = quint32(samples.size()) * BlockAlign;
 
     QByteArray file;

@@ -3,12 +3,12 @@
 
 #include "LabProcess.h"
 #include "game/Offering.h"
-#include "game/SampleRenderer.h"
 #include "images/ImageSet.h"
 #include "lab/Poses.h"
 #include "lab/RecognitionPlot.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
+#include "sample/SampleRenderer.h"
 
 #include <gtest/gtest.h>
 

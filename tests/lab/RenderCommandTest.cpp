@@ -2,10 +2,10 @@
 // command lines it refuses.
 
 #include "LabProcess.h"
-#include "game/SampleRenderer.h"
 #include "images/ImageSet.h"
 #include "lab/RenderCommand.h"
-#include "platform/SysUtils.h"
+#include "platform/graphics/SysUtils.h"
+#include "sample/SampleRenderer.h"
 #include "support/Pixels.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +42,14 @@ TEST_F(LabRender, WritesTheSampleAsA24BitBmp)
 {
     struct Case {
         std::vector<std::string> modeOptions;
-        SampleMode mode;
+        ObjectMode mode;
         int object;
         Pose pose;
     };
     const Case cases[] = {
-        {{}, SampleMode::Pictures, 13, {215, 25}},
-        {{"--letters"}, SampleMode::ArialLetters, 0, {90, 0}},
-        {{"--letters", "--times"}, SampleMode::TimesLetters, 29, {359, 54}},
+        {{}, ObjectMode::Pictures, 13, {215, 25}},
+        {{"--letters"}, ObjectMode::ArialLetters, 0, {90, 0}},
+        {{"--letters", "--times"}, ObjectMode::TimesLetters, 29, {359, 54}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ModeTitle(c.mode));

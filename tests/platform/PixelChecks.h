@@ -2,7 +2,7 @@
 // Reading and comparing the pixels of a bitmap straight from its rows, so that
 // a check does not go through the canvas code it is checking.
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,5 +1,7 @@
 #include "support/Gui.h"
 
+#include "platform/desktop/NativeWidget.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -22,7 +24,7 @@ void Pump(int milliseconds)
 
 bool WaitUntilShown(TForm& form)
 {
-    QWidget* window = form.ContainerWidget();
+    QWidget* window = ContainerWidgetOf(form);
     const bool exposed = QTest::qWaitForWindowExposed(window);
     Pump();
     return exposed;
@@ -30,17 +32,17 @@ bool WaitUntilShown(TForm& form)
 
 void Press(TForm& form, QPoint at, Qt::MouseButton button)
 {
-    QTest::mousePress(form.ContainerWidget(), button, Qt::NoModifier, at);
+    QTest::mousePress(ContainerWidgetOf(form), button, Qt::NoModifier, at);
 }
 
 void MoveTo(TForm& form, QPoint at)
 {
-    QTest::mouseMove(form.ContainerWidget(), at);
+    QTest::mouseMove(ContainerWidgetOf(form), at);
 }
 
 void Release(TForm& form, QPoint at, Qt::MouseButton button)
 {
-    QTest::mouseRelease(form.ContainerWidget(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(ContainerWidgetOf(form), button, Qt::NoModifier, at);
 }
 
 void Click(TForm& form, QPoint at, Qt::MouseButton button)
@@ -54,15 +56,15 @@ void ClickControl(TControl& control)
     // Near the left edge, where check boxes and radio buttons have their
     // indicator, as a user aims at them.
     constexpr int IndicatorX = 8;
-    const QWidget* widget = control.Widget();
-    QTest::mouseClick(control.Widget(), Qt::LeftButton, Qt::NoModifier,
+    const QWidget* widget = WidgetOf(control);
+    QTest::mouseClick(WidgetOf(control), Qt::LeftButton, Qt::NoModifier,
                       QPoint(std::min(IndicatorX, widget->width() / 2), widget->height() / 2));
 }
 
 QImage GrabClientArea(TForm& form)
 {
     Pump();
-    QWidget* window = form.ContainerWidget();
+    QWidget* window = ContainerWidgetOf(form);
     QScreen* screen = window->screen();
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
     return screen->grabWindow(0, origin.x(), origin.y(), window->width(), window->height()).toImage();

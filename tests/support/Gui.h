@@ -2,7 +2,7 @@
 // Helpers for tests that drive real windows: pump the event loop, move and
 // click the real mouse over a form, and read back what the screen shows.
 
-#include "platform/Forms.h"
+#include "platform/desktop/Forms.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // Entry point of the test programs that need a real display: one GUI
 // application for the whole run, on the X display the tests run under.
 
-#include "platform/Forms.h"
+#include "platform/desktop/Forms.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

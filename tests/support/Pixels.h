@@ -1,7 +1,7 @@
 #pragma once
 // Every pixel of a bitmap, row by row, for comparing two images whole.
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <vector>
 

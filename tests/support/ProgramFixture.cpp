@@ -5,10 +5,10 @@
 #include "game/GameState.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
+#include "game/SampleComparison.h"
 #include "images/ImageSet.h"
-#include "platform/Exception.h"
-#include "platform/Random.h"
-#include "recognition/SampleComparison.h"
+#include "platform/desktop/Random.h"
+#include "platform/graphics/Exception.h"
 
 #include <algorithm>
 #include <cstdlib>

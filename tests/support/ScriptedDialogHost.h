@@ -2,7 +2,7 @@
 // A dialog host for tests: records every modal box and answers prompts from a
 // script, so no test ever waits for a person.
 
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 // A small owned 24-bit image for tests and benchmarks of the pure image
 // computations: white when made, with rows padded like a BMP file's.
 
-#include "recognition/PixelView.h"
+#include "pixels/PixelView.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,84 @@
+#include "game/ValueRows.h"
+
+#include "platform/graphics/Exception.h"
+#include "platform/graphics/SysUtils.h"
+#include "recognition/InvariantComparison.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const std::string SampleLabel = "Aktif:";
+const std::string CandidateLabel = "Yerleş.:";
+const std::string RatioLabel = "Oran: ";
+const std::string OrtOranLabel = "OrtOran: ";
+const std::string FarkKareToplamLabel = "FarkKareToplam x 100: ";
+
+std::string TruncatedText(double value)
+{
+    return IntToStr(Trunc(value));
+}
+
+// A ratio is formed in Wide. Cutting off its fraction there, before it goes
+// to the double that Trunc takes, keeps the integer exact below 2^53: a value
+// just below 1000 stays 999 instead of being rounded up to 1000 first.
+std::string TruncatedRatioText(Wide ratio)
+{
+    return TruncatedText(static_cast<double>(std::trunc(ratio)));
+}
+
+// A float times 10^8 or 100 is exact in double, so these texts show the
+// digits of the stored 32-bit value.
+std::string InvariantText(float phi)
+{
+    return TruncatedText(double(phi) * InvariantDisplayScale);
+}
+
+// A measure that overflowed the 32-bit range is not a result to show.
+std::string MeasureText(float value, const std::string& name, double displayScale = 1)
+{
+    if (!std::isfinite(value))
+        throw Exception("Geçersiz kayan nokta işlemi: " + name + " 32 bitlik sayı aralığının dışında");
+    return FloatToStr(double(value) * displayScale);
+}
+
+// The pixel count and the centroid of one record, on the row at y.
+void AddMeasurements(std::vector<PlacedText>& texts, int y, const ShapeMoments& m)
+{
+    texts.push_back({PixelCountColumn, y, IntToStr(m.pixelCount)});
+    texts.push_back({CentroidXColumn, y, TruncatedText(m.centroidX)});
+    texts.push_back({CentroidYColumn, y, TruncatedText(m.centroidY)});
+}
+
+} // namespace
+
+std::vector<PlacedText> SampleRowTexts(const ShapeMoments& sample)
+{
+    std::vector<PlacedText> texts{{LabelColumn, SampleRowTop, SampleLabel}};
+    AddMeasurements(texts, SampleRowTop, sample);
+    const auto phi = Invariants(sample);
+    for (int k = 1; k <= InvariantCount; ++k)
+        texts.push_back({InvariantColumn(k), SampleRowTop, InvariantText(phi[k - 1])});
+    return texts;
+}
+
+std::vector<PlacedText> CandidateRowTexts(const ShapeMoments& sample, const ShapeMoments& candidate,
+                                          float ortOran, float farkKareToplam)
+{
+    std::vector<PlacedText> texts{{LabelColumn, CandidateRowTop, CandidateLabel},
+                                  {LabelColumn, RatioRowTop, RatioLabel}};
+    AddMeasurements(texts, CandidateRowTop, candidate);
+    const auto samplePhi = Invariants(sample);
+    const auto candidatePhi = Invariants(candidate);
+    for (int k = 1; k <= InvariantCount; ++k) {
+        const int x = InvariantColumn(k);
+        texts.push_back({x, CandidateRowTop, InvariantText(candidatePhi[k - 1])});
+        texts.push_back({x, RatioRowTop, TruncatedRatioText(InvariantRatio(samplePhi[k - 1], candidatePhi[k - 1]))});
+    }
+    texts.push_back({LabelColumn, MeasuresRowTop, OrtOranLabel + MeasureText(ortOran, "OrtOran")});
+    texts.push_back({FarkKareToplamColumn, MeasuresRowTop,
+                     FarkKareToplamLabel +
+                         MeasureText(farkKareToplam, "FarkKareToplam", FarkKareToplamDisplayScale)});
+    return texts;
+}

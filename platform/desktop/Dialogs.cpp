@@ -1,0 +1,95 @@
+#include "platform/desktop/Dialogs.h"
+
+#include "platform/desktop/QtText.h"
+#include "platform/desktop/Session.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* ActiveParent()
+{
+    return QApplication::activeWindow();
+}
+
+class DesktopDialogHost : public DialogHost {
+public:
+    void ShowMessage(const std::string& title, const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, ActiveParent());
+        box.exec();
+    }
+
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override
+    {
+        QDialog dialog(ActiveParent());
+        dialog.setWindowTitle(ToQString(caption));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(ToQString(prompt), &dialog));
+        auto* field = new QLineEdit(&dialog);
+        field->setMaxLength(InputBoxMaxLength);
+        field->setText(ToQString(defaultText));
+        field->setMinimumWidth(300);
+        layout->addWidget(field);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        if (dialog.exec() == QDialog::Accepted)
+            return field->text().toStdString();
+        return defaultText;
+    }
+
+    void ShowError(const std::string& title, const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok, ActiveParent());
+        box.exec();
+    }
+};
+
+DesktopDialogHost desktopHost;
+DialogHost* installedHost = nullptr;
+
+} // namespace
+
+DialogHost* SetDialogHost(DialogHost* host)
+{
+    DialogHost* previous = installedHost;
+    installedHost = host;
+    return previous;
+}
+
+DialogHost& CurrentDialogHost()
+{
+    return installedHost ? *installedHost : desktopHost;
+}
+
+void ShowMessage(const std::string& text)
+{
+    CurrentDialogHost().ShowMessage(ProgramTitle(), text);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText)
+{
+    if (QuitPending())
+        return defaultText;
+    std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
+    // The limit counts characters, not bytes: a cut must not split the UTF-8
+    // bytes of a letter such as "ş".
+    int characters = 0;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(answer[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > InputBoxMaxLength) {
+            answer.resize(i);
+            break;
+        }
+    }
+    return answer;
+}

@@ -1,0 +1,217 @@
+#include "platform/graphics/Canvas.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CanvasTarget.h"
+#include "platform/graphics/Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QRect ClipToImage(const QImage& image, const QRect& area)
+{
+    return area.intersected(QRect(0, 0, image.width(), image.height()));
+}
+
+// Fills an area of an image with one exact colour; the area must lie inside.
+void FillArea(QImage& image, const QRect& area, TColor rgb)
+{
+    if (area.isEmpty())
+        return;
+    std::uint8_t pattern[BytesPerPixel];
+    StoreColor(pattern, rgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::uint8_t* pixel = image.scanLine(y) + area.left() * BytesPerPixel;
+        for (int x = area.left(); x <= area.right(); ++x, pixel += BytesPerPixel)
+            std::memcpy(pixel, pattern, BytesPerPixel);
+    }
+}
+
+// The form font was designed as MS Sans Serif with 13-pixel characters on a
+// 16-pixel line, the other pixels being leading above the characters. A font
+// standing in for it keeps that line: the extra leading goes above its
+// characters, and a taller font keeps its own height.
+constexpr int DesignedCharacterHeight = 13;
+constexpr int DesignedLineHeight = 16;
+
+int LineHeight(const TFont& font, const QFontMetrics& metrics)
+{
+    const int designed = font.Height < 0
+        ? (-font.Height * DesignedLineHeight + DesignedCharacterHeight / 2) / DesignedCharacterHeight
+        : font.Height;
+    return std::max(metrics.height(), designed);
+}
+
+} // namespace
+
+TCanvas::TCanvas(CanvasTarget& target) : target_(target) {}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    const QImage& image = target_.Image();
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return clWhite;
+    const std::uint8_t* pixel = image.constScanLine(y) + x * BytesPerPixel;
+    return RGBColor(pixel[2], pixel[1], pixel[0]);
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
+    QImage& image = target_.Image();
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
+    StoreColor(image.scanLine(y) + x * BytesPerPixel, ColorToRGB(color));
+    target_.Changed(QRect(x, y, 1, 1));
+}
+
+void TCanvas::FillRect(const TRect& rect)
+{
+    QImage& image = target_.Image();
+    const QRect area = ClipToImage(image, QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    if (rect.Width() <= 0 || rect.Height() <= 0 || area.isEmpty())
+        return;
+    FillArea(image, area, ColorToRGB(Brush.Color));
+    target_.Changed(area);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    FillRect({left, top, right, bottom});
+    // The outline is the pen drawn around the rectangle's outermost pixels,
+    // as a line is drawn: a wide pen reaches Pen.Width / 2 pixels beyond
+    // the left and top edges. Drawing a rectangle leaves the pen position
+    // where it was.
+    const TPoint kept = penPos_;
+    MoveTo(left, top);
+    LineTo(right - 1, top);
+    LineTo(right - 1, bottom - 1);
+    LineTo(left, bottom - 1);
+    LineTo(left, top);
+    if (right - left == 1 && bottom - top == 1)
+        SetPixels(left, top, Pen.Color); // a walk that never leaves its start draws nothing
+    penPos_ = kept;
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    // Bresenham's walk from the pen position to (x, y), the end point left
+    // out; each point is stamped with a square as wide as the pen, reaching
+    // width / 2 pixels up and to the left of the point.
+    QImage& image = target_.Image();
+    const int width = std::max(1, Pen.Width);
+    const int before = width / 2;
+    const TColor rgb = ColorToRGB(Pen.Color);
+    int px = penPos_.X;
+    int py = penPos_.Y;
+    const int dx = std::abs(x - px);
+    const int dy = -std::abs(y - py);
+    const int stepX = px < x ? 1 : -1;
+    const int stepY = py < y ? 1 : -1;
+    int error = dx + dy;
+    QRect touched;
+    while (px != x || py != y) {
+        const QRect stamp = ClipToImage(image, QRect(px - before, py - before, width, width));
+        FillArea(image, stamp, rgb);
+        touched = touched.united(stamp);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            px += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            py += stepY;
+        }
+    }
+    penPos_ = {x, y};
+    if (!touched.isEmpty())
+        target_.Changed(touched);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    QImage& image = target_.Image();
+    if (image.isNull())
+        return;
+    const QString string = QString::fromUtf8(text);
+    const QFont font = ToQFont(Font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = LineHeight(Font, metrics);
+    const QRect extent(x, y, metrics.horizontalAdvance(string), lineHeight);
+    {
+        QPainter painter(&image);
+        painter.fillRect(extent, ToQColor(Brush.Color));
+        // Parts of glyphs that reach beyond the text's extent (the tail of a
+        // "j" to the left, accents above) must not touch the pixels around it.
+        painter.setClipRect(extent);
+        painter.setFont(font);
+        painter.setPen(ToQColor(Font.Color));
+        painter.drawText(x, y + lineHeight - metrics.descent(), string);
+    }
+    const QRect changed = ClipToImage(image, extent);
+    if (!changed.isEmpty())
+        target_.Changed(changed);
+}
+
+int TCanvas::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromUtf8(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const
+{
+    return LineHeight(Font, QFontMetrics(ToQFont(Font)));
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+{
+    QImage& image = target_.Image();
+    const QRect area = ClipToImage(image, QRect(x, y, bitmap.Width(), bitmap.Height()));
+    if (area.isEmpty() || bitmap.Width() <= 0 || bitmap.Height() <= 0)
+        return;
+    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const std::uint8_t* from = bitmap.ScanLine(row - y) + (area.left() - x) * BytesPerPixel;
+        std::memcpy(image.scanLine(row) + area.left() * BytesPerPixel, from, rowBytes);
+    }
+    target_.Changed(area);
+}
+
+void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TRect& sourceRect)
+{
+    QImage& image = target_.Image();
+    const QImage& from = source.target_.Image();
+    const int width = destination.Width();
+    const int height = destination.Height();
+    if (width <= 0 || height <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0)
+        return;
+    const QRect area = ClipToImage(image, QRect(destination.Left, destination.Top, width, height));
+    if (area.isEmpty())
+        return;
+    const TColor outside = ColorToRGB(source.target_.OutsideColor());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        // Equal sizes copy one to one; other sizes pick the nearest pixel.
+        const int sy = sourceRect.Top + int((long long)(y - destination.Top) * sourceRect.Height() / height);
+        std::uint8_t* to = image.scanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int sx = sourceRect.Left + int((long long)(x - destination.Left) * sourceRect.Width() / width);
+            std::uint8_t* pixel = to + x * BytesPerPixel;
+            if (sx < 0 || sy < 0 || sx >= from.width() || sy >= from.height())
+                StoreColor(pixel, outside);
+            else
+                std::memcpy(pixel, from.constScanLine(sy) + sx * BytesPerPixel, BytesPerPixel);
+        }
+    }
+    target_.Changed(area);
+}

@@ -1,0 +1,95 @@
+// Message boxes and the text prompt, answered by the scripted dialog host, and
+// the prompt's behaviour while a quit request is pending.
+
+#include "support/Gui.h"
+#include "support/ScriptedDialogHost.h"
+
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+TEST(DialogsTest, ShowMessageIsTitledWithTheApplicationTitle)
+{
+    ScriptedDialogHost host;
+    ShowMessage("Doğru");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].kind, RecordedBox::Kind::Message);
+    EXPECT_EQ(host.Boxes()[0].title, Application->Title());
+    EXPECT_EQ(host.Boxes()[0].text, "Doğru");
+    EXPECT_FALSE(Application->Title().empty());
+}
+
+TEST(DialogsTest, InputBoxGivesTheAnswerOrTheDefaultAtMost255Characters)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> answer; // nullopt: the prompt is cancelled
+        std::string result;
+    };
+    const Case cases[] = {
+        {"answered", "/home/ali/resimler", "/home/ali/resimler"},
+        {"answered empty", "", ""},
+        {"cancelled", std::nullopt, "varsayılan"},
+        {"255 characters", Repeat("a", 255), Repeat("a", 255)},
+        {"256 characters", Repeat("a", 256), Repeat("a", 255)},
+        {"300 characters", Repeat("a", 300), Repeat("a", 255)},
+        {"200 two-byte characters", Repeat("ş", 200), Repeat("ş", 200)},
+        {"300 two-byte characters", Repeat("ş", 300), Repeat("ş", 255)},
+        {"250 letters then Turkish ones", Repeat("a", 250) + Repeat("ğ", 10), Repeat("a", 250) + Repeat("ğ", 5)},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogHost host;
+        host.QueueAnswer(c.answer);
+        EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", "varsayılan"), c.result) << c.name;
+        ASSERT_EQ(host.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(host.Boxes()[0].kind, RecordedBox::Kind::Prompt);
+        EXPECT_EQ(host.Boxes()[0].title, "Başlık");
+        EXPECT_EQ(host.Boxes()[0].text, "Dizin adı giriniz ");
+    }
+}
+
+TEST(DialogsTest, InputBoxGivesTheDefaultWithoutAskingWhileAQuitIsPending)
+{
+    ScriptedDialogHost host; // has no answer: asking would fail the test
+    ASSERT_TRUE(PostMessage(Application->Handle(), WM_QUIT, 0, 0));
+    EXPECT_TRUE(Application->QuitRequested());
+    EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", ""), "");
+    EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", "varsayılan"), "varsayılan");
+
+    // Events handled before the main loop runs leave the request waiting for
+    // it; the main loop then takes it and ends at once.
+    gui::Pump();
+    EXPECT_TRUE(Application->QuitRequested());
+    EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", "varsayılan"), "varsayılan");
+    EXPECT_TRUE(host.Boxes().empty());
+    Application->Run();
+    EXPECT_FALSE(Application->QuitRequested());
+
+    // Prompts ask again afterwards.
+    host.QueueAnswer("cevap");
+    EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", "varsayılan"), "cevap");
+}
+
+TEST(DialogsTest, PostMessageUnderstandsOnlyAQuitToTheApplication)
+{
+    int other = 0;
+    EXPECT_FALSE(PostMessage(&other, WM_QUIT, 0, 0));
+    EXPECT_FALSE(PostMessage(Application->Handle(), WM_QUIT + 1, 0, 0));
+    EXPECT_FALSE(Application->QuitRequested());
+}
