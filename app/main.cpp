@@ -2,6 +2,7 @@
 // recognition by Hu's seven moment invariants.
 
 #include "app/Unit1.h"
+#include "images/ImageSet.h"
 #include "platform/Exception.h"
 #include "platform/Forms.h"
 
@@ -11,6 +12,8 @@ int main()
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
+    } catch (const ImageDirectoryNotGiven&) {
+        // The user cancelled the directory prompt: a choice, not a failure.
     } catch (const Exception& error) {
         Application->ShowException(error);
     }

@@ -23,6 +23,15 @@ std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
     return ImageSet[static_cast<int>(kind)][row][column];
 }
 
+bool HasShapePixel(const PixelView& view)
+{
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x)
+            if (view.IsShape(x, y))
+                return true;
+    return false;
+}
+
 bool HoldsImageSet(const std::string& directory)
 {
     return FileExists(directory + Separator + MarkerFile);
@@ -56,6 +65,10 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
         throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
                         IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
                         IntToStr(ImageHeight) + " olmalı");
+    // An image without shape has no centroid: nothing could be measured or
+    // compared with it.
+    if (!HasShapePixel(image.View()))
+        throw Exception(fileName + " dosyasında hiç şekil yok: bütün pikselleri beyaz");
 }
 
 const char* FilePrefixOf(ImageKind kind)
@@ -105,8 +118,14 @@ void ResolveImageDirectory()
         ImageDirectory = FallbackImageDirectory;
         candidate = ImageDirectory;
     }
-    if (!HoldsImageSet(candidate))
-        candidate = InputBox(std::string(MarkerFile) + " dosyası bulunamadı", "Dizin adı giriniz ", "");
+    const std::string caption = std::string(MarkerFile) + " dosyası bulunamadı";
+    std::string prompt = "Dizin adı giriniz ";
+    while (!HoldsImageSet(candidate)) {
+        candidate = InputBox(caption, prompt, "");
+        if (candidate.empty())
+            throw ImageDirectoryNotGiven();
+        prompt = candidate + " dizininde " + MarkerFile + " yok.\nDizin adı giriniz ";
+    }
     ImageDirectory = candidate + Separator;
 }
 

@@ -6,6 +6,7 @@
 #include "images/Objects.h"
 #include "platform/Graphics.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -29,15 +30,24 @@ extern std::string ImageDirectory;
 extern std::string FallbackImageDirectory;
 
 // Finds the image directory: the working directory, then the installed one,
-// then asks the user.
+// then asks the user, again and again while the answer holds no image set.
+// An empty answer or a cancelled prompt raises ImageDirectoryNotGiven.
 void ResolveImageDirectory();
+
+// The user chose not to give the image directory: start-up ends quietly,
+// without an error box.
+class ImageDirectoryNotGiven : public std::exception {
+public:
+    const char* what() const noexcept override { return "no image directory was given"; }
+};
 
 // The same lookup without asking: the directory (without a final "/") that
 // holds the image set, or an empty text when neither does.
 std::string FindImageDirectory();
 
-// Loads one object image and checks that it is 100 x 80; raises Exception
-// naming the file otherwise. Files of another depth are converted to 24 bits.
+// Loads one object image and checks that it is 100 x 80 and holds at least
+// one shape pixel; raises Exception naming the file otherwise. Files of
+// another depth are converted to 24 bits.
 void LoadObjectImage(TBitmap& image, const std::string& fileName);
 
 // Creates the 150 images and loads the 90 files, column by column; the first

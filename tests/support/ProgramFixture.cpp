@@ -41,6 +41,8 @@ bool ProgramTest::Start(const StartOptions& options)
     SetRandomizeSeedForTesting(options.seed);
     try {
         Application->CreateForm(Form1);
+    } catch (const ImageDirectoryNotGiven&) {
+        // As the entry point: the program ends quietly.
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
