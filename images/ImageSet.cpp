@@ -65,10 +65,6 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
         throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
                         IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
                         IntToStr(ImageHeight) + " olmalı");
-    // An image without shape has no centroid: nothing could be measured or
-    // compared with it.
-    if (!HasShapePixel(image.View()))
-        throw Exception(fileName + " dosyasında hiç şekil yok: bütün pikselleri beyaz");
 }
 
 const char* FilePrefixOf(ImageKind kind)
@@ -131,9 +127,15 @@ void ResolveImageDirectory()
 
 namespace {
 
+// The game measures and compares every image it loads: one without a shape
+// pixel has no centroid, and every computer move would fail on it.
 void LoadFromDirectory(ImageKind kind, int row, int column)
 {
-    LoadObjectImage(ImageOf(kind, row, column), ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column));
+    const std::string fileName = ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column);
+    TBitmap& image = ImageOf(kind, row, column);
+    LoadObjectImage(image, fileName);
+    if (!HasShapePixel(image.View()))
+        throw Exception(fileName + " dosyasında hiç şekil yok: bütün pikselleri beyaz");
 }
 
 } // namespace

@@ -45,13 +45,13 @@ public:
 // holds the image set, or an empty text when neither does.
 std::string FindImageDirectory();
 
-// Loads one object image and checks that it is 100 x 80 and holds at least
-// one shape pixel; raises Exception naming the file otherwise. Files of
-// another depth are converted to 24 bits.
+// Loads one object image and checks that it is 100 x 80; raises Exception
+// naming the file otherwise. Files of another depth are converted to 24 bits.
 void LoadObjectImage(TBitmap& image, const std::string& fileName);
 
 // Creates the 150 images and loads the 90 files, column by column; the first
-// file that cannot be loaded raises Exception and stops the loading.
+// file that cannot be loaded, or holds no shape pixel, raises Exception and
+// stops the loading.
 void LoadImageSet();
 
 // Paints the shape pixels of the 60 silhouettes in the given colour.
