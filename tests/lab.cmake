@@ -4,6 +4,7 @@
 add_executable(quelvara_lab_tests
   lab/LabProcess.cpp
   lab/LabCommandsTest.cpp
+  lab/LabFilesTest.cpp
   lab/MomentsCommandTest.cpp
   lab/RenderCommandTest.cpp
   lab/RecognizeCommandTest.cpp
