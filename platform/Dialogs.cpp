@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,11 +23,28 @@ QWidget* ActiveParent()
     return QApplication::activeWindow();
 }
 
+// The program speaks Turkish, and so do its boxes' buttons, whether or not
+// Qt's own translations are installed.
+const char* const OkText = "Tamam";
+const char* const CancelText = "İptal";
+
+void NameButtons(QMessageBox& box)
+{
+    box.button(QMessageBox::Ok)->setText(Q(OkText));
+}
+
+void NameButtons(QDialogButtonBox& buttons)
+{
+    buttons.button(QDialogButtonBox::Ok)->setText(Q(OkText));
+    buttons.button(QDialogButtonBox::Cancel)->setText(Q(CancelText));
+}
+
 class DesktopDialogHost : public DialogHost {
 public:
     void ShowMessage(const std::string& title, const std::string& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok, ActiveParent());
+        NameButtons(box);
         box.exec();
     }
 
@@ -44,6 +62,7 @@ public:
         layout->addWidget(field);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        NameButtons(*buttons);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(buttons);
         if (dialog.exec() == QDialog::Accepted)
@@ -54,6 +73,7 @@ public:
     void ShowError(const std::string& title, const std::string& text) override
     {
         QMessageBox box(QMessageBox::Critical, Q(title), Q(text), QMessageBox::Ok, ActiveParent());
+        NameButtons(box);
         box.exec();
     }
 };
