@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -30,26 +31,41 @@ mode_t NewFilePermissions()
     return 0666 & ~mask;
 }
 
+// The file a symbolic link leads to, so that writing through the link
+// replaces that file and keeps the link; any other name as it is.
+std::string FinalTarget(const std::string& fileName)
+{
+    struct stat status;
+    if (lstat(fileName.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return fileName;
+    char* resolved = realpath(fileName.c_str(), nullptr);
+    if (!resolved)
+        return fileName;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
 } // namespace
 
-OutputFile::OutputFile(std::string fileName) : fileName_(std::move(fileName))
+OutputFile::OutputFile(std::string fileName) : fileName_(std::move(fileName)), targetName_(FinalTarget(fileName_))
 {
-    if (IsSpecialFile(fileName_)) {
-        descriptor_ = open(fileName_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (IsSpecialFile(targetName_)) {
+        descriptor_ = open(targetName_.c_str(), O_WRONLY | O_CLOEXEC);
         if (descriptor_ < 0)
             Fail("create", errno);
         return;
     }
     struct stat status;
-    if (stat(fileName_.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    if (stat(targetName_.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         Fail("create", EISDIR);
-    std::string pattern = fileName_ + ".XXXXXX";
+    std::string pattern = targetName_ + ".XXXXXX";
     descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor_ < 0)
         Fail("create", errno);
     temporaryName_ = pattern;
     // The finished file keeps the old one's permissions, or a new file's.
-    const mode_t permissions = stat(fileName_.c_str(), &status) == 0 ? status.st_mode & 07777 : NewFilePermissions();
+    const mode_t permissions = stat(targetName_.c_str(), &status) == 0 ? status.st_mode & 07777 : NewFilePermissions();
     fchmod(descriptor_, permissions);
 }
 
@@ -115,7 +131,7 @@ void OutputFile::Commit()
     descriptor_ = -1;
     if (result != 0)
         Fail("write", errno);
-    if (std::rename(temporaryName_.c_str(), fileName_.c_str()) != 0)
+    if (std::rename(temporaryName_.c_str(), targetName_.c_str()) != 0)
         Fail("rename the finished file over", errno);
     temporaryName_.clear();
 }

@@ -36,7 +36,8 @@ private:
     [[noreturn]] void Fail(const char* what, int error);
     void Discard();
 
-    std::string fileName_;
+    std::string fileName_;   // as given, for messages
+    std::string targetName_; // the file replaced: a symbolic link's target
     std::string temporaryName_; // empty when the target is written directly
     int descriptor_ = -1;
 };

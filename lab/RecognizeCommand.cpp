@@ -38,6 +38,10 @@ options:
                    (angle left to right, scale step bottom to top; green
                    right, red wrong, grey not sampled)
   --threads T      worker threads (default: one per core)
+
+The files of --csv and --plot replace the old ones only when they are
+complete. Ctrl+C stops the run at once, leaves the old files as they were,
+and exits with status 130.
 )";
 
 namespace {

@@ -112,14 +112,20 @@ TEST_F(LabFiles, AnOutputThatCannotBeCreatedIsNamedWithTheReason)
         << render.err;
 }
 
-// A finished output replaces the old file; a device is written as it is.
+// A finished output replaces the old file, also through a symbolic link,
+// which stays; a device is written as it is.
 TEST_F(LabFiles, AFinishedOutputReplacesTheOldFile)
 {
     WriteFile("out.bmp", OldContents);
-    const LabRun run = RunLabProgram(RenderTo(Path("out.bmp")));
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(QImage(QString::fromStdString(Path("out.bmp"))).size(), QSize(200, 200));
-    EXPECT_EQ(Names(), std::vector<std::string>{"out.bmp"});
+    std::filesystem::create_symlink("out.bmp", Path("link.bmp"));
+    for (const char* name : {"out.bmp", "link.bmp"}) {
+        WriteFile("out.bmp", OldContents);
+        const LabRun run = RunLabProgram(RenderTo(Path(name)));
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(QImage(QString::fromStdString(Path("out.bmp"))).size(), QSize(200, 200)) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(Path("link.bmp"))) << name;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"link.bmp", "out.bmp"})) << name;
+    }
 
     const LabRun toDevice = RunLabProgram(RenderTo("/dev/null"));
     EXPECT_EQ(toDevice.exitStatus, 0) << toDevice.err;
