@@ -13,7 +13,13 @@ void ResolveImageDirectory()
         ImageDirectory = FallbackImageDirectory;
         candidate = ImageDirectory;
     }
-    if (!HoldsImageSet(candidate))
-        candidate = InputBox(std::string(MarkerFile) + " dosyası bulunamadı", "Dizin adı giriniz ", "");
+    const std::string caption = std::string(MarkerFile) + " dosyası bulunamadı";
+    std::string prompt = "Dizin adı giriniz ";
+    while (!HoldsImageSet(candidate)) {
+        candidate = InputBox(caption, prompt, "");
+        if (candidate.empty())
+            throw ImageDirectoryNotGiven();
+        prompt = candidate + " dizininde " + MarkerFile + " yok.\nDizin adı giriniz ";
+    }
     ImageDirectory = candidate + PathSeparator;
 }

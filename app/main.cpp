@@ -2,6 +2,7 @@
 // recognition by Hu's seven moment invariants.
 
 #include "app/Unit1.h"
+#include "app/ImageDirectoryPrompt.h"
 #include "platform/desktop/Forms.h"
 #include "platform/graphics/Exception.h"
 
@@ -11,6 +12,8 @@ int main()
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
+    } catch (const ImageDirectoryNotGiven&) {
+        // The user cancelled the directory prompt: a choice, not a failure.
     } catch (const Exception& error) {
         Application->ShowException(error);
     }

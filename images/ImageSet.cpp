@@ -18,6 +18,15 @@ std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
     return ImageSet[static_cast<int>(kind)][row][column];
 }
 
+bool HasShapePixel(const PixelView& view)
+{
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x)
+            if (view.IsShape(x, y))
+                return true;
+    return false;
+}
+
 // Gives the silhouette its source's size: all white until painted.
 void SizeSilhouette(TBitmap& silhouette, const TBitmap& source)
 {
@@ -63,9 +72,15 @@ std::string FindImageDirectory()
 
 namespace {
 
+// The game measures and compares every image it loads: one without a shape
+// pixel has no centroid, and every computer move would fail on it.
 void LoadFromDirectory(ImageKind kind, int row, int column)
 {
-    LoadObjectImage(ImageOf(kind, row, column), ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column));
+    const std::string fileName = ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column);
+    TBitmap& image = ImageOf(kind, row, column);
+    LoadObjectImage(image, fileName);
+    if (!HasShapePixel(image.View()))
+        throw Exception(fileName + " dosyasında hiç şekil yok: bütün pikselleri beyaz");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "images/Objects.h"
 #include "platform/graphics/Bitmap.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,8 @@ std::string FindImageDirectory();
 void LoadObjectImage(TBitmap& image, const std::string& fileName);
 
 // Creates the 150 images and loads the 90 files, column by column; the first
-// file that cannot be loaded raises Exception and stops the loading.
+// file that cannot be loaded, or holds no shape pixel, raises Exception and
+// stops the loading.
 void LoadImageSet();
 
 // Paints the shape pixels of the 60 silhouettes in the given colour.

@@ -1,6 +1,7 @@
 #include "lab/LabCommands.h"
 
 #include "lab/CommandLine.h"
+#include "lab/Interruption.h"
 #include "lab/MomentsCommand.h"
 #include "lab/RecognizeCommand.h"
 #include "lab/RenderCommand.h"
@@ -75,6 +76,9 @@ int RunLab(const std::vector<std::string>& arguments, std::ostream& out, std::os
     } catch (const UsageError& error) {
         err << "quelvara-lab " << name << ": " << error.what() << "\n(see 'quelvara-lab " << name << " --help')\n";
         return ExitBadUsage;
+    } catch (const Interrupted& interruption) {
+        err << "quelvara-lab " << name << ": " << interruption.what() << '\n';
+        return interruption.ExitStatus();
     } catch (const WorkError& error) {
         err << "quelvara-lab " << name << ": " << error.what() << '\n';
     } catch (const Exception& error) {

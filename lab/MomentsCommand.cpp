@@ -1,9 +1,11 @@
 #include "lab/MomentsCommand.h"
 
+#include "lab/CentroidSums.h"
 #include "lab/CommandLine.h"
 #include "lab/ImageFile.h"
 
 #include <cstdio>
+#include <new>
 #include <ostream>
 
 const char* const MomentsHelp = R"(usage: quelvara-lab moments FILE...
@@ -16,9 +18,12 @@ read back to the exact 32-bit value.
 
 Shape pixels are those not exactly white (0xFFFFFF). Files may be BMP (any
 depth, converted to 24 bits as the game does) or PNG (transparent pixels
-laid on white). A file that cannot be read, or holds no shape pixel, is
-reported on standard error after the others are done, and the exit status
-is then 1.
+laid on white). A file that cannot be read, or holds no shape pixel, or
+for which there is not enough memory, is reported on standard error and the
+others are still done; the exit status is then 1. When the sums of the
+shape pixels' column or row indices reach 2^24, the game's 32-bit sums are
+no longer exact: the game's values are printed all the same, with a warning
+on standard error.
 )";
 
 namespace {
@@ -72,13 +77,24 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
     int status = ExitSuccess;
     for (const std::string& file : files) {
         try {
-            const ShapeMoments moments = ComputeShapeMoments(ReadImageFile(file)->View());
+            const auto image = ReadImageFile(file);
+            const ShapeMoments moments = ComputeShapeMoments(image->View());
             if (moments.pixelCount == 0)
                 throw WorkError(file + ": no shape pixel (every pixel is white), so no centroid and no moments");
             out << MomentsLine(file, moments) << '\n';
+            if (!CentroidSumsAreExact(ExactCentroidSums(image->View()))) {
+                out.flush();
+                err << "quelvara-lab moments: warning: " << file
+                    << ": the sums of the shape pixels' columns or rows reach 2^24, beyond what the game's 32-bit "
+                       "sums hold exactly: the values printed are the game's, not the exact moments of the image\n";
+            }
         } catch (const WorkError& error) {
             out.flush();
             err << "quelvara-lab moments: " << error.what() << '\n';
+            status = ExitFailedWork;
+        } catch (const std::bad_alloc&) {
+            out.flush();
+            err << "quelvara-lab moments: " << file << ": not enough memory to read and measure it\n";
             status = ExitFailedWork;
         }
     }

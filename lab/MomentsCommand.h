@@ -17,6 +17,8 @@ std::string MomentsHeader();
 std::string MomentsLine(const std::string& fileName, const ShapeMoments& moments);
 
 // Writes the header and a line for each file that can be measured; a file
-// that cannot be read, or holds no shape pixel, is reported on err and the
-// others are still done. Returns the exit status.
+// that cannot be read, holds no shape pixel or needs more memory than there
+// is, is reported on err and the others are still done. A file beyond the
+// range where the game's sums are exact gets its line and a warning on err.
+// Returns the exit status.
 int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include "images/ImageSet.h"
 #include "lab/CommandLine.h"
+#include "lab/ImageFile.h"
 #include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
 
@@ -15,7 +16,8 @@ std::string FileName(ImageKind kind, int object)
 std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind, int object)
 {
     auto image = std::make_unique<TBitmap>();
-    LoadObjectImage(*image, directory + "/" + FileName(kind, object));
+    ReadUnderOpenableName(directory + "/" + FileName(kind, object),
+                          [&](const std::string& openableName) { LoadObjectImage(*image, openableName); });
     return image;
 }
 

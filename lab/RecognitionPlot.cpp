@@ -136,8 +136,7 @@ QImage DrawRecognitionPlot(const ObjectImages& images, const RecognitionSummary&
     return plot;
 }
 
-void WriteRecognitionPlot(const std::string& fileName, const QImage& plot)
+void WriteRecognitionPlot(OutputFile& file, const QImage& plot)
 {
-    if (!plot.save(QString::fromStdString(fileName), "PNG"))
-        throw WorkError("cannot write the plot " + fileName);
+    file.WriteImage(plot, "PNG");
 }

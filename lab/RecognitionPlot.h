@@ -3,6 +3,7 @@
 // for each object, a map of the poses where it was recognised or not.
 
 #include "lab/ObjectImages.h"
+#include "lab/OutputFile.h"
 #include "lab/RecognitionSummary.h"
 
 #include <QImage>
@@ -30,4 +31,4 @@ QRect PoseMapRect(int object);
 QPoint PosePixel(int object, Pose pose);
 
 // Writes the plot as PNG; a WorkError when the file cannot be written.
-void WriteRecognitionPlot(const std::string& fileName, const QImage& plot);
+void WriteRecognitionPlot(OutputFile& file, const QImage& plot);

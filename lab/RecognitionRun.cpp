@@ -1,6 +1,7 @@
 #include "lab/RecognitionRun.h"
 
 #include "lab/CommandLine.h"
+#include "lab/Interruption.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
 #include "sample/SampleRenderer.h"
@@ -100,7 +101,8 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     int running = workerCount;
 
     auto work = [&](ScratchSample& own) {
-        for (;;) {
+        // A take lasts a few milliseconds, so an interruption stops the run at once.
+        while (!InterruptionRequested()) {
             const std::size_t first = nextSample.fetch_add(SamplesPerTake);
             if (first >= samples.size())
                 break;
@@ -127,6 +129,7 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
         }
     }
     workers.clear();
+    StopIfInterrupted();
     if (progress)
         progress(samples.size());
 }

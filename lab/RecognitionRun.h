@@ -47,6 +47,7 @@ void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& ca
 // run, and once when they are done, with the number of samples recognised.
 using ProgressReport = std::function<void(std::size_t done)>;
 
-// Recognises every sample on `threads` worker threads (at least 1).
+// Recognises every sample on `threads` worker threads (at least 1). The
+// workers stop when an interruption is noted, and Interrupted is raised.
 void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
                       const ProgressReport& progress);

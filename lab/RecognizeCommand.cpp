@@ -1,6 +1,8 @@
 #include "lab/RecognizeCommand.h"
 
 #include "lab/ImageOptions.h"
+#include "lab/Interruption.h"
+#include "lab/OutputFile.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionPlot.h"
 #include "lab/RecognitionReport.h"
@@ -8,7 +10,6 @@
 #include "lab/RecognitionSummary.h"
 #include "lab/SampleCsv.h"
 
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -37,6 +38,10 @@ options:
                    (angle left to right, scale step bottom to top; green
                    right, red wrong, grey not sampled)
   --threads T      worker threads (default: one per core)
+
+The files of --csv and --plot replace the old ones only when they are
+complete. Ctrl+C stops the run at once, leaves the old files as they were,
+and exits with status 130.
 )";
 
 namespace {
@@ -94,16 +99,6 @@ RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments
     return options;
 }
 
-// A file is opened for writing before the run, so that a long run does not
-// end in a file that cannot be written.
-std::ofstream OpenForWriting(const std::string& fileName, std::ios::openmode mode = std::ios::out)
-{
-    std::ofstream file(fileName, mode);
-    if (!file)
-        throw WorkError("cannot write " + fileName);
-    return file;
-}
-
 std::string Heading(const RecognizeOptions& options, ObjectMode mode, const std::string& directory,
                     const std::vector<Pose>& poses)
 {
@@ -124,14 +119,21 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
 {
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
     const ObjectMode mode = ModeOf(options.images);
+    // Before any file is made: an interruption from here on ends in the
+    // old outputs, untouched, and no temporary file.
+    InterruptionWatch interruptions;
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
 
-    std::ofstream csv;
+    // The outputs are created before the run, so that a long run does not
+    // end in a file that cannot be written; they replace the old files only
+    // once they are complete.
+    std::optional<OutputFile> csv;
+    std::optional<OutputFile> plot;
     if (!options.csvFile.empty())
-        csv = OpenForWriting(options.csvFile);
+        csv.emplace(options.csvFile);
     if (!options.plotFile.empty())
-        OpenForWriting(options.plotFile, std::ios::app); // written when the run is done
+        plot.emplace(options.plotFile);
 
     const std::vector<Pose> poses =
         options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
@@ -143,13 +145,17 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const RecognitionSummary summary = Summarise(samples);
     WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary);
     out.flush();
-    if (csv.is_open()) {
-        WriteSampleCsv(csv, samples);
-        csv.close();
-        if (!csv)
-            throw WorkError("cannot write " + options.csvFile);
+    if (csv) {
+        std::ostringstream rows;
+        WriteSampleCsv(rows, samples);
+        csv->Write(rows.str());
     }
-    if (!options.plotFile.empty())
-        WriteRecognitionPlot(options.plotFile, DrawRecognitionPlot(images, summary, samples));
+    if (plot)
+        WriteRecognitionPlot(*plot, DrawRecognitionPlot(images, summary, samples));
+    StopIfInterrupted();
+    if (csv)
+        csv->Commit();
+    if (plot)
+        plot->Commit();
     return ExitSuccess;
 }

@@ -1,6 +1,7 @@
 #include "lab/RenderCommand.h"
 
 #include "lab/ImageOptions.h"
+#include "lab/OutputFile.h"
 #include "platform/graphics/Exception.h"
 #include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
@@ -79,10 +80,10 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, s
     const ObjectMode mode = ModeOf(options.images);
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
     const auto sample = RenderSampleImage(images, *options.object, {*options.angle, *options.scaleStep});
-    try {
-        sample->SaveToFile(options.output);
-    } catch (const Exception& error) {
-        throw WorkError(error.Message());
-    }
+    const PixelView pixels = sample->View();
+    OutputFile file(options.output);
+    file.WriteImage(QImage(pixels.top, pixels.width, pixels.height, qsizetype(pixels.stride), QImage::Format_BGR888),
+                    "BMP");
+    file.Commit();
     return ExitSuccess;
 }

@@ -4,6 +4,11 @@
 
 #include "lab/LabCommands.h"
 
+#include "lab/CommandLine.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,8 +16,22 @@
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
+    // A file grown past the size limit is a write error that the commands
+    // report and clean up after, not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const int status = RunLab(arguments, std::cout, std::cerr);
+    // Output that could not be written (a full disk, a closed pipe) is a
+    // failure the user must hear of.
+    const bool failedEarlier = !std::cout;
+    errno = 0;
     std::cout.flush();
-    return std::cout ? status : 1;
+    if (!std::cout) {
+        std::cerr << "quelvara-lab: cannot write standard output";
+        if (!failedEarlier && errno != 0)
+            std::cerr << ": " << std::strerror(errno);
+        std::cerr << '\n';
+        return status == ExitSuccess ? ExitFailedWork : status;
+    }
+    return status;
 }

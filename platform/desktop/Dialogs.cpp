@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,11 +19,28 @@ QWidget* ActiveParent()
     return QApplication::activeWindow();
 }
 
+// The program speaks Turkish, and so do its boxes' buttons, whether or not
+// Qt's own translations are installed.
+const char* const OkText = "Tamam";
+const char* const CancelText = "İptal";
+
+void NameButtons(QMessageBox& box)
+{
+    box.button(QMessageBox::Ok)->setText(ToQString(OkText));
+}
+
+void NameButtons(QDialogButtonBox& buttons)
+{
+    buttons.button(QDialogButtonBox::Ok)->setText(ToQString(OkText));
+    buttons.button(QDialogButtonBox::Cancel)->setText(ToQString(CancelText));
+}
+
 class DesktopDialogHost : public DialogHost {
 public:
     void ShowMessage(const std::string& title, const std::string& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, ActiveParent());
+        NameButtons(box);
         box.exec();
     }
 
@@ -40,6 +58,7 @@ public:
         layout->addWidget(field);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        NameButtons(*buttons);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(buttons);
         if (dialog.exec() == QDialog::Accepted)
@@ -50,6 +69,7 @@ public:
     void ShowError(const std::string& title, const std::string& text) override
     {
         QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok, ActiveParent());
+        NameButtons(box);
         box.exec();
     }
 };

@@ -7,10 +7,13 @@
 #include "support/ImageSetCopy.h"
 #include "support/ProgramFixture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -46,6 +49,18 @@ protected:
 };
 
 using Kind = RecordedBox::Kind;
+
+// A 100 x 80 BMP file in which every pixel is white.
+QByteArray WhiteImageBmp()
+{
+    QImage white(ImageWidth, ImageHeight, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    white.save(&buffer, "BMP");
+    return bytes;
+}
 
 TEST_F(StartupTest, TakesTheWorkingDirectoryFirstWithoutAsking)
 {
@@ -92,15 +107,66 @@ TEST_F(StartupTest, AsksForTheDirectoryWhenNeitherHoldsTheSet)
     }
 }
 
-TEST_F(StartupTest, ACancelledPromptLooksInTheRootDirectory)
+TEST_F(StartupTest, ACancelledPromptOrAnEmptyAnswerEndsTheProgramQuietly)
 {
     WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
-    dialogs.QueueAnswer(std::nullopt);
-    EXPECT_FALSE(Start({.fallbackDirectory = nowhere}));
-    EXPECT_EQ(ImageDirectory, "/");
-    EXPECT_EQ(Kinds(), (std::vector{Kind::Prompt, Kind::Error}));
-    EXPECT_EQ(dialogs.Boxes()[1].text, "Cannot open file /resim_0_0.bmp.");
-    EXPECT_EQ(dialogs.Boxes()[1].title, Application->Title());
+    for (const std::optional<std::string>& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        dialogs.Clear();
+        dialogs.QueueAnswer(answer);
+        EXPECT_FALSE(Start({.fallbackDirectory = nowhere}));
+        // The prompt, and no error box after it; the window was never made.
+        EXPECT_EQ(Kinds(), std::vector{Kind::Prompt}) << answer.has_value();
+        EXPECT_EQ(Form1, nullptr);
+    }
+}
+
+TEST_F(StartupTest, AnAnswerWithoutTheImageSetIsAskedAgainSayingSo)
+{
+    ImageSetCopy copy;
+    ImageSetCopy onlyMarker(true);
+    const std::string empty = emptyDirectory.path().toStdString();
+    const auto notThere = [](const std::string& directory) {
+        return directory + " dizininde resim_0_0.bmp yok.\nDizin adı giriniz ";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::optional<std::string>> answers;
+        std::vector<std::string> prompts;
+        bool started;
+        std::string error;
+    } cases[] = {
+        {"found at the third answer", {nowhere, empty, copy.Path()}, {PromptText, notThere(nowhere), notThere(empty)},
+         true, ""},
+        {"cancelled after a wrong answer", {nowhere, std::nullopt}, {PromptText, notThere(nowhere)}, false, ""},
+        // A set that is found but damaged fails as any other, naming the file.
+        {"found but damaged", {nowhere, onlyMarker.Path()}, {PromptText, notThere(nowhere)}, false,
+         "Cannot open file " + onlyMarker.Path() + "/arial_0_0.bmp."},
+    };
+    WorkingDirectory inEmpty(empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.Clear();
+        for (const auto& answer : c.answers)
+            dialogs.QueueAnswer(answer);
+        EXPECT_EQ(Start({.fallbackDirectory = nowhere}), c.started);
+        std::vector<std::string> prompts;
+        std::vector<std::string> errors;
+        for (const RecordedBox& box : dialogs.Boxes()) {
+            if (box.kind == Kind::Prompt) {
+                EXPECT_EQ(box.caption, PromptCaption);
+                prompts.push_back(box.text);
+            } else {
+                errors.push_back(box.text);
+            }
+        }
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error});
+        if (c.started) {
+            EXPECT_EQ(ImageDirectory, copy.Path() + "/");
+            EXPECT_TRUE(Form().Visible());
+        }
+        TearDown();
+    }
 }
 
 TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
@@ -125,6 +191,11 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
         {"a file of the wrong size",
          [](ImageSetCopy& set) { set.WriteBmp("times_1_2.bmp", 50, 40); },
          "{dir}/times_1_2.bmp dosyasının boyutu 50 x 40; resimler 100 x 80 olmalı."},
+        // An image with no shape pixel has nothing to measure or compare.
+        {"a white picture", [](ImageSetCopy& set) { set.Write("resim_3_4.bmp", WhiteImageBmp()); },
+         "{dir}/resim_3_4.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
+        {"a white letter", [](ImageSetCopy& set) { set.Write("times_0_2.bmp", WhiteImageBmp()); },
+         "{dir}/times_0_2.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
     };
     for (const Case& c : cases) {
         ImageSetCopy set(std::string(c.what) == "only the marker file");
@@ -182,9 +253,10 @@ TEST_F(StartupTest, ANarrowScreenClosesTheDirectoryPromptAsIfCancelled)
     WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
     EXPECT_FALSE(Start({.fallbackDirectory = nowhere, .screenWidth = 800}));
     // The prompt closes at once: the host never sees it.
-    EXPECT_EQ(Kinds(), (std::vector{Kind::Message, Kind::Error}));
+    // The empty answer it gives ends the program quietly.
+    EXPECT_EQ(Kinds(), std::vector{Kind::Message});
     EXPECT_EQ(dialogs.Boxes()[0].text, NarrowScreenMessage);
-    EXPECT_EQ(dialogs.Boxes()[1].text, "Cannot open file /resim_0_0.bmp.");
+    EXPECT_EQ(Form1, nullptr);
 }
 
 TEST_F(StartupTest, BuildsTheWindowAsDescribed)

@@ -14,6 +14,24 @@ struct LabRun {
 
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory = {});
 
+// Harsher conditions for a run, each off when 0 or empty.
+struct LabConditions {
+    std::string workingDirectory = {};
+    // Files the program writes may grow to this many bytes; a write beyond
+    // fails as on a full disk ("File too large").
+    long fileSizeLimit = 0;
+    // The program's address space, in bytes: larger allocations fail.
+    long addressSpaceLimit = 0;
+    // Standard output goes to this file instead of being kept ("/dev/full").
+    std::string standardOutput = {};
+    // Added to the program's environment, as "NAME=value".
+    std::vector<std::string> environment = {};
+    // Sent once the program watches for it, while it works.
+    int signalNumber = 0;
+};
+
+LabRun RunLabProgram(const std::vector<std::string>& arguments, const LabConditions& conditions);
+
 // The shipped image set in the source tree, and a file of it.
 std::string ShippedImages();
 std::string ShippedImage(const std::string& name);

@@ -1,8 +1,8 @@
 #include "support/ProgramFixture.h"
 
+#include "app/ImageDirectoryPrompt.h"
 #include "game/Board.h"
 #include "game/DragDrop.h"
-#include "game/GameState.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
 #include "game/SampleComparison.h"
@@ -41,6 +41,8 @@ bool ProgramTest::Start(const StartOptions& options)
     SetRandomizeSeedForTesting(options.seed);
     try {
         Application->CreateForm(Form1);
+    } catch (const ImageDirectoryNotGiven&) {
+        // As the entry point: the program ends quietly.
     } catch (const Exception& error) {
         Application->ShowException(error);
     }

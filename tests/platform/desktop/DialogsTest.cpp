@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +31,76 @@ std::string Repeat(const std::string& piece, int times)
     return text;
 }
 
+// Acts on the real modal box once it is on the screen, as the user would.
+void WhenABoxIsShown(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(20, [action] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible())
+            action(*box);
+        else
+            WhenABoxIsShown(action);
+    });
+}
+
+std::vector<std::string> ButtonTexts(QWidget& box)
+{
+    std::vector<std::string> texts;
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            texts.push_back(button->text().toStdString());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+void ClickButton(QWidget& box, const std::string& text)
+{
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->text().toStdString() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << text;
+    box.close();
+}
+
 } // namespace
+
+// The desktop host's own boxes: their buttons read Turkish, whether or not
+// Qt's translations are installed, and answer as they say.
+TEST(DialogsTest, TheDesktopBoxesHaveTurkishButtons)
+{
+    // No scripted host is installed: the boxes are the real ones.
+    struct Case {
+        const char* button;
+        std::string result;
+    } cases[] = {{"Tamam", "/home/ali"}, {"İptal", "varsayılan"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> buttons;
+        WhenABoxIsShown([&](QWidget& box) {
+            buttons = ButtonTexts(box);
+            QLineEdit* field = box.findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            field->clear();
+            QTest::keyClicks(field, "/home/ali");
+            ClickButton(box, c.button);
+        });
+        EXPECT_EQ(InputBox("Başlık", "Dizin adı giriniz ", "varsayılan"), c.result) << c.button;
+        EXPECT_EQ(buttons, (std::vector<std::string>{"Tamam", "İptal"})) << c.button;
+    }
+
+    using Show = std::function<void()>;
+    for (const Show& show : {Show([] { ShowMessage("Doğru"); }),
+                             Show([] { CurrentDialogHost().ShowError("Quelvara", "Bitmap image is not valid."); })}) {
+        std::vector<std::string> buttons;
+        WhenABoxIsShown([&](QWidget& box) {
+            buttons = ButtonTexts(box);
+            ClickButton(box, "Tamam");
+        });
+        show();
+        EXPECT_EQ(buttons, std::vector<std::string>{"Tamam"});
+    }
+}
 
 TEST(DialogsTest, ShowMessageIsTitledWithTheApplicationTitle)
 {

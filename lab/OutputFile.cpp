@@ -1,0 +1,137 @@
+#include "lab/OutputFile.h"
+
+#include "lab/CommandLine.h"
+
+#include <QBuffer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A target that exists and is no regular file (a device such as /dev/null, a
+// pipe) cannot be replaced: it is written directly.
+bool IsSpecialFile(const std::string& fileName)
+{
+    struct stat status;
+    return stat(fileName.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// The permissions a new file gets from the process's umask.
+mode_t NewFilePermissions()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// The file a symbolic link leads to, so that writing through the link
+// replaces that file and keeps the link; any other name as it is.
+std::string FinalTarget(const std::string& fileName)
+{
+    struct stat status;
+    if (lstat(fileName.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return fileName;
+    char* resolved = realpath(fileName.c_str(), nullptr);
+    if (!resolved)
+        return fileName;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+} // namespace
+
+OutputFile::OutputFile(std::string fileName) : fileName_(std::move(fileName)), targetName_(FinalTarget(fileName_))
+{
+    if (IsSpecialFile(targetName_)) {
+        descriptor_ = open(targetName_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (descriptor_ < 0)
+            Fail("create", errno);
+        return;
+    }
+    struct stat status;
+    if (stat(targetName_.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        Fail("create", EISDIR);
+    std::string pattern = targetName_ + ".XXXXXX";
+    descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor_ < 0)
+        Fail("create", errno);
+    temporaryName_ = pattern;
+    // The finished file keeps the old one's permissions, or a new file's.
+    const mode_t permissions = stat(targetName_.c_str(), &status) == 0 ? status.st_mode & 07777 : NewFilePermissions();
+    fchmod(descriptor_, permissions);
+}
+
+OutputFile::~OutputFile()
+{
+    Discard();
+}
+
+void OutputFile::Discard()
+{
+    if (descriptor_ >= 0)
+        close(descriptor_);
+    descriptor_ = -1;
+    if (!temporaryName_.empty())
+        unlink(temporaryName_.c_str());
+    temporaryName_.clear();
+}
+
+void OutputFile::Fail(const char* what, int error)
+{
+    Discard();
+    throw WorkError(std::string("cannot ") + what + " " + fileName_ + ": " + std::strerror(error));
+}
+
+void OutputFile::Write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            Fail("write", written < 0 ? errno : EIO);
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+void OutputFile::WriteImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) {
+        Discard();
+        throw WorkError("cannot write " + fileName_ + ": the image could not be encoded as " + format);
+    }
+    Write(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void OutputFile::Commit()
+{
+    if (temporaryName_.empty()) {
+        const int result = close(descriptor_);
+        descriptor_ = -1;
+        if (result != 0)
+            Fail("write", errno);
+        return;
+    }
+    // The data reach the disk before the name does, so that a crash cannot
+    // leave the new name on missing data.
+    if (fsync(descriptor_) != 0 && errno != EINVAL)
+        Fail("write", errno);
+    const int result = close(descriptor_);
+    descriptor_ = -1;
+    if (result != 0)
+        Fail("write", errno);
+    if (std::rename(temporaryName_.c_str(), targetName_.c_str()) != 0)
+        Fail("rename the finished file over", errno);
+    temporaryName_.clear();
+}

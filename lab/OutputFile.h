@@ -1,0 +1,43 @@
+#pragma once
+// Writing an output file so that it is never left half-written: the bytes go
+// to a temporary file in the target's directory, which replaces the target
+// only once it is complete. Until then, and whenever anything fails, the old
+// file stays as it was and the temporary is removed.
+
+#include <QImage>
+
+#include <string>
+#include <string_view>
+
+class OutputFile {
+public:
+    // Creates the temporary file. The name is taken byte for byte, as the file
+    // system takes it. A WorkError "cannot create FILE: reason" when it cannot
+    // be made.
+    explicit OutputFile(std::string fileName);
+    // Removes the temporary file unless Commit succeeded.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // A WorkError "cannot write FILE: reason" when the bytes cannot be written.
+    void Write(std::string_view bytes);
+
+    // Writes the image encoded in the format ("PNG", "BMP").
+    void WriteImage(const QImage& image, const char* format);
+
+    // Puts the complete file in the target's place. A WorkError saying whether
+    // writing or renaming failed, and why.
+    void Commit();
+
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    [[noreturn]] void Fail(const char* what, int error);
+    void Discard();
+
+    std::string fileName_;   // as given, for messages
+    std::string targetName_; // the file replaced: a symbolic link's target
+    std::string temporaryName_; // empty when the target is written directly
+    int descriptor_ = -1;
+};

@@ -1,0 +1,270 @@
+// quelvara-lab with bad files and harsh conditions: outputs that cannot be
+// written, interruptions, a full standard output, too little memory, odd file
+// names and images too large for the game's exact sums.
+
+#include "LabProcess.h"
+#include "lab/CentroidSums.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string OldContents = "the old file\n";
+
+class LabFiles : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    void WriteFile(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream file(Path(name), std::ios::binary);
+        file << bytes;
+    }
+
+    std::string ReadFile(const std::string& name) const
+    {
+        std::ifstream file(Path(name), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    // The names in the directory, byte for byte.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+            names.push_back(entry.path().filename().native());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // A one-row PNG of black pixels: its column sum is width * (width - 1) / 2.
+    void WriteBlackRow(const std::string& name, int width) const
+    {
+        QImage row(width, 1, QImage::Format_RGB888);
+        row.fill(Qt::black);
+        ASSERT_TRUE(row.save(QString::fromStdString(Path(name)), "PNG"));
+    }
+
+    QTemporaryDir dir;
+};
+
+std::vector<std::string> RenderTo(const std::string& target)
+{
+    return {"render", "--object", "3", "--angle", "30", "--scale-step", "7", "--images", ShippedImages(), "-o",
+            target};
+}
+
+std::vector<std::string> RecognizeTo(const std::string& option, const std::string& target, const char* poses = "3")
+{
+    return {"recognize", "--images", ShippedImages(), "--poses", poses, option, target};
+}
+
+// Each output is written in full or not at all: when writing fails part-way
+// (here: the files may grow to 4 KiB only), the old file stays as it was, no
+// temporary file is left, and the message says what failed and why.
+TEST_F(LabFiles, AnOutputThatFailsPartWayLeavesTheOldFile)
+{
+    const struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"render -o", RenderTo(Path("out"))},                  // a BMP of 120 KB
+        {"recognize --csv", RecognizeTo("--csv", Path("out"), "200")}, // 6000 rows
+        {"recognize --plot", RecognizeTo("--plot", Path("out"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("out", OldContents);
+        const LabRun run = RunLabProgram(c.arguments, LabConditions{.fileSizeLimit = 4096});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find("cannot write " + Path("out") + ": File too large"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile("out"), OldContents);
+        EXPECT_EQ(Names(), std::vector<std::string>{"out"});
+    }
+}
+
+// An output that cannot be made at all is found out before any work, naming
+// the file and the reason.
+TEST_F(LabFiles, AnOutputThatCannotBeCreatedIsNamedWithTheReason)
+{
+    for (const char* option : {"--csv", "--plot"}) {
+        const LabRun run = RunLabProgram(RecognizeTo(option, Path("missing/out"), "19800"));
+        EXPECT_EQ(run.exitStatus, 1) << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_NE(run.err.find("cannot create " + Path("missing/out") + ": No such file or directory"),
+                  std::string::npos)
+            << run.err;
+    }
+    const LabRun render = RunLabProgram(RenderTo(dir.path().toStdString()));
+    EXPECT_EQ(render.exitStatus, 1);
+    EXPECT_NE(render.err.find("cannot create " + dir.path().toStdString() + ": Is a directory"), std::string::npos)
+        << render.err;
+}
+
+// A finished output replaces the old file, also through a symbolic link,
+// which stays; a device is written as it is.
+TEST_F(LabFiles, AFinishedOutputReplacesTheOldFile)
+{
+    WriteFile("out.bmp", OldContents);
+    std::filesystem::create_symlink("out.bmp", Path("link.bmp"));
+    for (const char* name : {"out.bmp", "link.bmp"}) {
+        WriteFile("out.bmp", OldContents);
+        const LabRun run = RunLabProgram(RenderTo(Path(name)));
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(QImage(QString::fromStdString(Path("out.bmp"))).size(), QSize(200, 200)) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(Path("link.bmp"))) << name;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"link.bmp", "out.bmp"})) << name;
+    }
+
+    const LabRun toDevice = RunLabProgram(RenderTo("/dev/null"));
+    EXPECT_EQ(toDevice.exitStatus, 0) << toDevice.err;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// Ctrl+C or a termination request in the middle of a long run stops it with
+// the shell's status for the signal; the old outputs stay and nothing is left
+// half-written.
+TEST_F(LabFiles, AnInterruptedRunLeavesTheOldOutputs)
+{
+    const struct Case {
+        int signalNumber;
+        int exitStatus;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signalNumber);
+        WriteFile("samples.csv", OldContents);
+        WriteFile("plot.png", OldContents);
+        const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", "--csv",
+                                          Path("samples.csv"), "--plot", Path("plot.png")},
+                                         LabConditions{.signalNumber = c.signalNumber});
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quelvara-lab recognize: interrupted\n");
+        EXPECT_EQ(ReadFile("samples.csv"), OldContents);
+        EXPECT_EQ(ReadFile("plot.png"), OldContents);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"plot.png", "samples.csv"}));
+    }
+}
+
+TEST_F(LabFiles, AStandardOutputThatCannotBeWrittenIsFailedWork)
+{
+    const LabRun run = RunLabProgram({"moments", ShippedImage("resim_0_0.bmp")},
+                                     LabConditions{.standardOutput = "/dev/full"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "quelvara-lab: cannot write standard output: No space left on device\n");
+}
+
+// An image too large for the memory there is: named, and the files after it
+// are still measured.
+TEST_F(LabFiles, MomentsGoesOnAfterAFileItHasNoMemoryFor)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an address space without limit";
+#endif
+    // 8000 x 8000 pixels: 8 MB as Qt reads it (a bit a pixel), 192 MB as the
+    // game's 24-bit pixels, and a small file.
+    QImage large(8000, 8000, QImage::Format_Mono);
+    large.fill(1);
+    ASSERT_TRUE(large.save(QString::fromStdString(Path("large.png")), "PNG"));
+    const std::string small = ShippedImage("resim_0_0.bmp");
+    constexpr long MegaByte = 1024L * 1024;
+    const LabRun run = RunLabProgram({"moments", Path("large.png"), small},
+                                     LabConditions{.addressSpaceLimit = 200 * MegaByte,
+                                                   // Qt's reader would refuse the image itself.
+                                                   .environment = {"QT_IMAGEIO_MAXALLOC=1024"}});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find(Path("large.png") + ": not enough memory"), std::string::npos) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(FieldsOf(lines[1], '\t')[0], small);
+}
+
+// Errors about an image name its file, also when they come from the game's
+// loader, whose own message does not.
+TEST_F(LabFiles, ErrorsAboutAnImageNameItsFile)
+{
+    QDir(dir.path()).mkdir("set");
+    for (const QString& name : QDir(QString::fromStdString(ShippedImages())).entryList({"resim_*.bmp"}))
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(ShippedImages()) + "/" + name, dir.path() + "/set/" + name));
+    const std::string damaged = Path("set/resim_2_3.bmp");
+    QFile::remove(QString::fromStdString(damaged));
+    WriteFile("set/resim_2_3.bmp", "BM not a bitmap at all");
+    const std::vector<std::string> commands[] = {
+        {"moments", damaged},
+        {"render", "--object", "0", "--angle", "0", "--scale-step", "0", "--images", Path("set"), "-o", Path("o.bmp")},
+        {"recognize", "--images", Path("set"), "--poses", "1"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        const LabRun run = RunLabProgram(arguments);
+        EXPECT_EQ(run.exitStatus, 1) << arguments[0];
+        EXPECT_NE(run.err.find(damaged + ": Bitmap image is not valid"), std::string::npos) << run.err;
+    }
+}
+
+// A name that is not valid UTF-8 (here Latin-1 "é") is a name like any other.
+TEST_F(LabFiles, FileNamesThatAreNotUtf8OpenLikeAnyOther)
+{
+    const std::string latin1 = "caf\xe9";
+    std::filesystem::create_directory(Path(latin1));
+    for (const char* name : {"resim_0_1.bmp", "arial_0_1.bmp"})
+        std::filesystem::copy_file(ShippedImage(name), Path(latin1 + "/" + name));
+    WriteBlackRow("row.png", 10);
+    std::filesystem::rename(Path("row.png"), Path(latin1 + ".png"));
+
+    const std::string bmp = Path(latin1 + "/resim_0_1.bmp");
+    const LabRun moments = RunLabProgram({"moments", bmp, Path(latin1 + ".png")});
+    ASSERT_EQ(moments.exitStatus, 0) << moments.err;
+    const std::vector<std::string> lines = LinesOf(moments.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(FieldsOf(lines[1], '\t')[0], bmp);
+    EXPECT_EQ(FieldsOf(lines[2], '\t')[1], "10");
+
+    // An image directory and an output of such names.
+    const std::string output = Path(latin1 + ".bmp");
+    const LabRun render = RunLabProgram(
+        {"render", "--object", "1", "--angle", "0", "--scale-step", "20", "--images", Path(latin1), "-o", output});
+    EXPECT_EQ(render.exitStatus, 1); // only two of the files are there
+    EXPECT_NE(render.err.find(Path(latin1 + "/resim_0_0.bmp")), std::string::npos) << render.err;
+    for (int object = 0; object < 30; ++object) {
+        const std::string name = "resim_" + std::to_string(object / 6) + "_" + std::to_string(object % 6) + ".bmp";
+        std::filesystem::copy_file(ShippedImage(name), Path(latin1 + "/" + name),
+                                   std::filesystem::copy_options::skip_existing);
+    }
+    const LabRun rendered = RunLabProgram(
+        {"render", "--object", "1", "--angle", "0", "--scale-step", "20", "--images", Path(latin1), "-o", output});
+    ASSERT_EQ(rendered.exitStatus, 0) << rendered.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(output));
+}
+
+// Beyond 2^24 the game's 32-bit sums round: the game's values are printed
+// all the same, with a warning. A row of w black pixels has the column sum
+// w (w - 1) / 2, which reaches 2^24 at w = 5794.
+TEST_F(LabFiles, MomentsWarnsWhereTheGamesSumsAreNotExact)
+{
+    const struct Case {
+        int width;
+        bool warned;
+    } cases[] = {{5793, false}, {5794, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_EQ(std::int64_t(c.width) * (c.width - 1) / 2 >= FloatExactIntegerLimit, c.warned);
+        WriteBlackRow("row.png", c.width);
+        const LabRun run = RunLabProgram({"moments", Path("row.png")});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(LinesOf(run.out).size(), 2u);
+        EXPECT_EQ(run.err.find("warning: " + Path("row.png")) != std::string::npos, c.warned) << run.err;
+    }
+}
+
+} // namespace
