@@ -2,6 +2,7 @@
 // recognition by Hu's seven moment invariants.
 
 #include "app/Unit1.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/Exception.h"
 #include "platform/Forms.h"
 
@@ -9,6 +10,7 @@ int main()
 {
     try {
         Application->Initialize();
+        SetDesktopIdentity(QUELVARA_APP_ID);
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const Exception& error) {

@@ -2,15 +2,24 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/InstalledFiles.h"
 #include "platform/SysUtils.h"
 
-#ifndef QUELVARA_INSTALLED_IMAGE_DIR
-#define QUELVARA_INSTALLED_IMAGE_DIR "/usr/local/share/quelvara/images"
-#endif
+namespace {
+
+// The image set installed with the program, in its data directory; empty
+// when that directory is unknown.
+std::string InstalledImageDirectory()
+{
+    const std::string data = InstalledDataDirectory();
+    return data.empty() ? data : data + "/quelvara/images";
+}
+
+} // namespace
 
 std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
 std::string ImageDirectory = ".";
-std::string FallbackImageDirectory = QUELVARA_INSTALLED_IMAGE_DIR;
+std::string FallbackImageDirectory = InstalledImageDirectory();
 
 namespace {
 
@@ -25,7 +34,7 @@ std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
 
 bool HoldsImageSet(const std::string& directory)
 {
-    return FileExists(directory + Separator + MarkerFile);
+    return !directory.empty() && FileExists(directory + Separator + MarkerFile);
 }
 
 // Gives the silhouette its source's size: all white until painted.

@@ -24,8 +24,9 @@ inline TBitmap& ImageOf(ImageKind kind, int row, int column)
 // ResolveImageDirectory, then ending in "/".
 extern std::string ImageDirectory;
 
-// Where the installed image set lives; looked at when the working directory
-// holds none.
+// Where the installed image set lives, found from the running program's own
+// place (<data directory>/quelvara/images); looked at when the working
+// directory holds none.
 extern std::string FallbackImageDirectory;
 
 // Finds the image directory: the working directory, then the installed one,

@@ -50,9 +50,15 @@ std::string TemporaryFile()
 
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory)
 {
+    return RunLabProgramAt(QUELVARA_LAB, arguments, workingDirectory);
+}
+
+LabRun RunLabProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingDirectory)
+{
     const std::string outFile = TemporaryFile();
     const std::string errFile = TemporaryFile();
-    std::vector<std::string> argumentTexts{QUELVARA_LAB};
+    std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argumentTexts)

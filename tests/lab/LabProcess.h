@@ -13,6 +13,9 @@ struct LabRun {
 };
 
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory = {});
+// The same with the lab's executable at another place.
+LabRun RunLabProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingDirectory = {});
 
 // The shipped image set in the source tree, and a file of it.
 std::string ShippedImages();
