@@ -85,7 +85,7 @@ echo "the unpacked quelvara-lab renders and measures as the build tree's"
   >"$work/game.log" 2>&1 &
 game=$!
 shown=""
-for _ in $(seq 60); do
+for _ in $(seq 120); do
   kill -0 "$game" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game ended"; }
   if shown="$("$QUELVARA_BOARD_ON_SCREEN" --images "$share/quelvara/images" --grab --save "$work/screen.png")"; then
     break

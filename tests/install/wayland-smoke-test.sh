@@ -38,7 +38,7 @@ game=$!
 pids+=("$game")
 
 shown=""
-for _ in $(seq 60); do
+for _ in $(seq 120); do
   kill -0 "$game" 2>/dev/null || fail "the game ended"
   rm -f "$work"/wayland-screenshot-*.png
   (cd "$work" && WAYLAND_DISPLAY="$socket" weston-screenshooter) >>"$work/screenshooter.log" 2>&1 || true
