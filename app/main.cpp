@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/ImageDirectoryPrompt.h"
+#include "platform/desktop/DesktopIdentity.h"
 #include "platform/desktop/Forms.h"
 #include "platform/graphics/Exception.h"
 
@@ -10,6 +11,7 @@ int main()
 {
     try {
         Application->Initialize();
+        SetDesktopIdentity(QUELVARA_APP_ID);
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const ImageDirectoryNotGiven&) {

@@ -2,14 +2,23 @@
 
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/InstalledFiles.h"
 
-#ifndef QUELVARA_INSTALLED_IMAGE_DIR
-#define QUELVARA_INSTALLED_IMAGE_DIR "/usr/local/share/quelvara/images"
-#endif
+namespace {
+
+// The image set installed with the program, in its data directory; empty
+// when that directory is unknown.
+std::string InstalledImageDirectory()
+{
+    const std::string data = InstalledDataDirectory();
+    return data.empty() ? data : data + "/quelvara/images";
+}
+
+} // namespace
 
 std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
 std::string ImageDirectory = ".";
-std::string FallbackImageDirectory = QUELVARA_INSTALLED_IMAGE_DIR;
+std::string FallbackImageDirectory = InstalledImageDirectory();
 
 namespace {
 
@@ -59,7 +68,7 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
 
 bool HoldsImageSet(const std::string& directory)
 {
-    return FileExists(directory + PathSeparator + MarkerFile);
+    return !directory.empty() && FileExists(directory + PathSeparator + MarkerFile);
 }
 
 std::string FindImageDirectory()

@@ -23,8 +23,9 @@ inline TBitmap& ImageOf(ImageKind kind, int row, int column)
 // ResolveImageDirectory, then ending in "/".
 extern std::string ImageDirectory;
 
-// Where the installed image set lives; looked at when the working directory
-// holds none.
+// Where the installed image set lives, found from the running program's own
+// place (<data directory>/quelvara/images); looked at when the working
+// directory holds none.
 extern std::string FallbackImageDirectory;
 
 // Whether the directory holds the image set: its MarkerFile is there.

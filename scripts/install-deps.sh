@@ -19,6 +19,10 @@ packages=(
   pulseaudio pulseaudio-utils sox
   # fonts: the image-set generator draws letters and emoji with these
   fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
+  # the icon's renderings; the Debian package and its checks
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
+  # the game on Wayland: Qt's Wayland platform, a headless compositor
+  qt6-wayland weston
 )
 
 missing=()

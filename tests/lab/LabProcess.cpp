@@ -84,11 +84,18 @@ LabRun RunLabProgram(const std::vector<std::string>& arguments, const std::strin
     return RunLabProgram(arguments, LabConditions{.workingDirectory = workingDirectory});
 }
 
+LabRun RunLabProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingDirectory)
+{
+    return RunLabProgram(arguments, LabConditions{.workingDirectory = workingDirectory, .program = program});
+}
+
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const LabConditions& conditions)
 {
     const std::string outFile = TemporaryFile();
     const std::string errFile = TemporaryFile();
-    std::vector<std::string> argumentTexts{QUELVARA_LAB};
+    const std::string program = conditions.program.empty() ? std::string(QUELVARA_LAB) : conditions.program;
+    std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argumentTexts)

@@ -13,6 +13,9 @@ struct LabRun {
 };
 
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory = {});
+// The same with the lab's executable at another place.
+LabRun RunLabProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingDirectory = {});
 
 // Harsher conditions for a run, each off when 0 or empty.
 struct LabConditions {
@@ -28,6 +31,8 @@ struct LabConditions {
     std::vector<std::string> environment = {};
     // Sent once the program watches for it, while it works.
     int signalNumber = 0;
+    // The program run: the built quelvara-lab when empty.
+    std::string program = {};
 };
 
 LabRun RunLabProgram(const std::vector<std::string>& arguments, const LabConditions& conditions);
