@@ -1,26 +1,32 @@
 #include "lab/ImageFile.h"
 
 #include "lab/CommandLine.h"
+#include "platform/BitmapFile.h"
 #include "platform/Exception.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace {
 
 constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
-constexpr qint64 PngSignatureSize = sizeof PngSignature - 1;
+constexpr std::size_t PngSignatureSize = sizeof PngSignature - 1;
+constexpr std::int64_t WidestDecodedPixelBytes = 8;
+constexpr std::int64_t MebiByte = 1024 * 1024;
 
-bool IsPngFile(const QString& path)
+bool IsPngFile(const std::string& fileName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(PngSignatureSize);
-    return start.size() == PngSignatureSize && std::memcmp(start.data(), PngSignature, PngSignatureSize) == 0;
+    // Any size: a PNG too large to read is told apart from a BMP.
+    const ImageFileReader file(fileName, std::numeric_limits<std::int64_t>::max());
+    std::uint8_t start[PngSignatureSize];
+    return file.Read(0, sizeof start, start) && std::memcmp(start, PngSignature, PngSignatureSize) == 0;
 }
 
 QImage OnWhite(const QImage& image)
@@ -34,11 +40,34 @@ QImage OnWhite(const QImage& image)
     return white;
 }
 
+// The file's bytes are read only when there are no more than the limit, and
+// its pixels only when its header gives no more than the pixel limit.
+QImage ReadPngWithinLimits(const std::string& fileName)
+{
+    const ImageFileReader file(fileName);
+    if (file.GetStatus() == ImageFileReader::Status::TooLarge)
+        throw WorkError(fileName + ": larger than the largest image file read (" + std::to_string(MaxImageFileBytes) +
+                        " bytes)");
+    QByteArray bytes(qsizetype(file.Size()), Qt::Uninitialized);
+    if (!file.Read(0, std::size_t(bytes.size()), reinterpret_cast<std::uint8_t*>(bytes.data())))
+        throw WorkError(fileName + ": not a readable PNG image");
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
+    // The decoder's own guard: room for the widest pixels it makes (16 bits a channel).
+    reader.setAllocationLimit(int(MaxImagePixels * WidestDecodedPixelBytes / MebiByte));
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t(size.width()) * size.height() > MaxImagePixels)
+        throw WorkError(fileName + ": " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                        " pixels, more than the largest image read (" + std::to_string(MaxImagePixels) + " pixels)");
+    QImage image;
+    if (!reader.read(&image))
+        throw WorkError(fileName + ": not a readable PNG image");
+    return image;
+}
+
 std::unique_ptr<TBitmap> ReadPngFile(const std::string& fileName)
 {
-    QImage image;
-    if (!image.load(QString::fromStdString(fileName), "PNG"))
-        throw WorkError(fileName + ": not a readable PNG image");
+    const QImage image = ReadPngWithinLimits(fileName);
     const QImage pixels = OnWhite(image).convertToFormat(QImage::Format_BGR888);
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(pixels.width(), pixels.height());
@@ -52,7 +81,7 @@ std::unique_ptr<TBitmap> ReadPngFile(const std::string& fileName)
 
 std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName)
 {
-    if (IsPngFile(QString::fromStdString(fileName)))
+    if (IsPngFile(fileName))
         return ReadPngFile(fileName);
     auto bitmap = std::make_unique<TBitmap>();
     try {

@@ -10,6 +10,8 @@
 // Reads a BMP file with the game's loader (any BMP, converted to 24 bits) or
 // a PNG file, recognised by its signature. A PNG's transparent pixels are laid
 // on white: a fully transparent pixel becomes background, a partly
-// transparent one its blend with white. Raises WorkError naming the file when
+// transparent one its blend with white. Both kinds are held to the loader's
+// limits (MaxImagePixels pixels, MaxImageFileBytes bytes): a larger image is
+// refused before its pixels are decoded. Raises WorkError naming the file when
 // it cannot be read.
 std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName);
