@@ -132,6 +132,9 @@ struct BmpLayout {
     Channel red, green, blue;
     std::array<Colour, MaxPaletteSize> palette{}; // entries beyond the file's own stay black
     std::int64_t pixelOffset = 0;
+    std::int64_t rowBytes = 0; // of uncompressed rows, which end on a 4-byte boundary
+
+    bool RunLength() const { return compression == RunLength8 || compression == RunLength4; }
 };
 
 // Everything before the pixels: the headers, the channel masks and the
@@ -178,8 +181,7 @@ std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
         (layout.compression == RunLength4 && bits == 4) ||
         (layout.compression == BitFields && (bits == 16 || bits == 32) && headerSize != Os2InfoHeaderSize);
     // Run-length rows always run from the bottom up.
-    if (!validDepth || !validCompression || (layout.topDown && layout.compression != Uncompressed &&
-                                             layout.compression != BitFields))
+    if (!validDepth || !validCompression || (layout.topDown && layout.RunLength()))
         return std::nullopt;
 
     std::int64_t afterHeaders = FileHeaderSize + headerSize;
@@ -220,6 +222,11 @@ std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
     // An offset that points into the headers is taken to mean that the
     // pixels follow them directly.
     layout.pixelOffset = std::max<std::int64_t>(Little(start + 10, 4), afterHeaders);
+    // Uncompressed pixels are all there before any memory is taken for them.
+    layout.rowBytes = (layout.width * bits + 31) / 32 * 4;
+    if (!layout.RunLength() && (layout.pixelOffset > file.Size() ||
+                                layout.rowBytes * layout.height > file.Size() - layout.pixelOffset))
+        return std::nullopt;
     return layout;
 }
 
@@ -241,12 +248,9 @@ void Put(std::uint8_t* pixel, Colour colour)
 bool ReadUncompressed(const ImageFileReader& file, const BmpLayout& layout, BgrImage& image)
 {
     const int bits = layout.bitCount;
-    const std::int64_t rowBytes = (layout.width * bits + 31) / 32 * 4; // rows end on a 4-byte boundary
-    if (layout.pixelOffset > file.Size() || rowBytes * layout.height > file.Size() - layout.pixelOffset)
-        return false; // the file stops before its pixels do
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes));
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.rowBytes));
     for (std::int64_t i = 0; i < layout.height; ++i) {
-        if (!file.Read(layout.pixelOffset + i * rowBytes, row.size(), row.data()))
+        if (!file.Read(layout.pixelOffset + i * layout.rowBytes, row.size(), row.data()))
             return false;
         const std::int64_t y = layout.topDown ? i : layout.height - 1 - i;
         for (std::int64_t x = 0; x < layout.width; ++x) {
@@ -301,9 +305,11 @@ private:
 bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImage& image)
 {
     const bool fourBits = layout.compression == RunLength4;
-    for (std::int64_t y = 0; y < layout.height; ++y)
-        for (std::int64_t x = 0; x < layout.width; ++x)
-            Put(PixelAt(image, x, y), layout.palette[0]);
+    for (std::int64_t x = 0; x < layout.width; ++x)
+        Put(PixelAt(image, x, 0), layout.palette[0]);
+    const std::size_t rowSize = std::size_t(layout.width) * 3;
+    for (std::int64_t y = 1; y < layout.height; ++y)
+        std::copy_n(image.bytes.begin(), rowSize, image.bytes.begin() + std::ptrdiff_t(y * layout.width * 3));
 
     ByteStream stream(file, layout.pixelOffset);
     std::int64_t x = 0;
@@ -367,9 +373,8 @@ BgrImage ReadBmpFile(const std::string& fileName)
     image.width = int(layout->width);
     image.height = int(layout->height);
     image.bytes.resize(std::size_t(layout->width * layout->height * 3));
-    const bool complete = layout->compression == RunLength8 || layout->compression == RunLength4
-                              ? ReadRunLength(file, *layout, image)
-                              : ReadUncompressed(file, *layout, image);
+    const bool complete =
+        layout->RunLength() ? ReadRunLength(file, *layout, image) : ReadUncompressed(file, *layout, image);
     if (!complete)
         throw Exception("Bitmap image is not valid");
     return image;

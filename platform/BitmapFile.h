@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-// The largest image read: 2^26 pixels (8192 x 8192, or any other shape of
-// that area). Its 24-bit pixels take 192 MiB.
-inline constexpr std::int64_t MaxImagePixels = std::int64_t{1} << 26;
+// The largest image read: 2^24 pixels (4096 x 4096, or any other shape of
+// that area, such as a 12-megapixel photograph). Its 24-bit pixels take 48 MiB.
+inline constexpr std::int64_t MaxImagePixels = std::int64_t{1} << 24;
 // The largest image file read: a 32-bit BMP of MaxImagePixels pixels, with a
 // mebibyte to spare for headers, palette and trailing data. A larger file is
 // refused from its size alone, before a byte of it is read.

@@ -19,6 +19,8 @@ packages=(
   pulseaudio pulseaudio-utils sox
   # fonts: the image-set generator draws letters and emoji with these
   fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
+  # the fuzzers: clang with libFuzzer and its sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -234,7 +234,7 @@ TEST_F(LabMomentsFiles, BadImageFilesAreRefusedAtOnceAndTheOthersAreDone)
     constexpr int HeaderChunkType = 12;
     constexpr int HeaderChunkData = 16;
     QByteArray manyPixels = png;
-    manyPixels.replace(HeaderChunkData, 8, QByteArray("\x00\x00\x20\x01\x00\x00\x20\x00", 8)); // 8193 x 8192
+    manyPixels.replace(HeaderChunkData, 8, QByteArray("\x00\x00\x10\x01\x00\x00\x10\x00", 8)); // 4097 x 4096
     const std::uint32_t crc = Crc32(manyPixels.mid(HeaderChunkType, 4 + 13));
     for (int i = 0; i < 4; ++i)
         manyPixels[HeaderChunkData + 13 + i] = char(crc >> (24 - 8 * i));
@@ -252,8 +252,8 @@ TEST_F(LabMomentsFiles, BadImageFilesAreRefusedAtOnceAndTheOthersAreDone)
     const std::pair<std::string, std::string> cases[] = {
         {pipe, "Cannot open file " + pipe},
         {"/dev/zero", "Cannot open file /dev/zero"},
-        {huge, huge + ": larger than the largest image file read (269484032 bytes)"},
-        {write("many.png", manyPixels), Path("many.png") + ": 8193 x 8192 pixels, more than the largest image read (67108864 pixels)"},
+        {huge, huge + ": larger than the largest image file read (68157440 bytes)"},
+        {write("many.png", manyPixels), Path("many.png") + ": 4097 x 4096 pixels, more than the largest image read (16777216 pixels)"},
         {write("cut.png", png.left(png.size() - 20)), Path("cut.png") + ": not a readable PNG image"},
     };
     std::vector<std::string> arguments = {"moments"};

@@ -353,9 +353,9 @@ TEST_F(BitmapFiles, DataThatIsNoValidBitmapIsRejected)
     QByteArray overflowingLayout = good.left(54);
     overflowingLayout.replace(18, 12, QByteArray("\xFF\xFF\xFF\x7F\x00\x00\x00\x80\x01\x00\xFF\xFF", 12));
 
-    // 8193 x 8192: within the signed range, beyond the pixel limit.
+    // 4097 x 4096: within the signed range, beyond the pixel limit.
     QByteArray beyondPixelLimit = good;
-    beyondPixelLimit.replace(18, 8, QByteArray("\x01\x20\x00\x00\x00\x20\x00\x00", 8));
+    beyondPixelLimit.replace(18, 8, QByteArray("\x01\x10\x00\x00\x00\x10\x00\x00", 8));
 
     const BmpSpec sixteenBitMasks{.bitCount = 16, .compression = BitFieldsCompression, .masks = {0xF800, 0x07E0, 0x001F}};
     BmpSpec runLength = RunLength8Case();
