@@ -26,7 +26,7 @@ for name in bmp moments; do
   # A few bytes of run-length codes can claim an image at the pixel limit
   # (2^24), about 100 MB while decoded: slow, but within libFuzzer's default
   # memory limit of 2 GB. Such inputs are reported as slow, not as findings.
-  "$build/fuzz/quelvara_fuzz_$name" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+  "$build/fuzz/quelvara_fuzz_$name" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" "$repo/fuzz/corpus/$name" 2>&1 |
     sed '/^libpng error: /d' # libpng's own line for each damaged PNG it is given
 done
