@@ -53,14 +53,6 @@ bool ImageFileReader::Read(std::int64_t offset, std::size_t count, std::uint8_t*
     return true;
 }
 
-std::vector<std::uint8_t> ImageFileReader::ReadAll() const
-{
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size_));
-    if (!Read(0, bytes.size(), bytes.data()))
-        return {};
-    return bytes;
-}
-
 // ---------------------------------------------------------------------------
 // The BMP layout
 

@@ -36,8 +36,6 @@ public:
     // Reads count bytes from offset; false when the file ends before them or
     // reading fails.
     bool Read(std::int64_t offset, std::size_t count, std::uint8_t* into) const;
-    // Reads the whole file; empty when reading fails.
-    std::vector<std::uint8_t> ReadAll() const;
 
 private:
     int descriptor_ = -1;
