@@ -16,8 +16,8 @@ std::string FileName(ImageKind kind, int object)
 std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind, int object)
 {
     auto image = std::make_unique<TBitmap>();
-    ReadUnderOpenableName(directory + "/" + FileName(kind, object),
-                          [&](const std::string& openableName) { LoadObjectImage(*image, openableName); });
+    const std::string fileName = directory + "/" + FileName(kind, object);
+    ReadNamingTheFile(fileName, [&] { LoadObjectImage(*image, fileName); });
     return image;
 }
 

@@ -23,6 +23,8 @@ packages=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
   # the game on Wayland: Qt's Wayland platform, a headless compositor
   qt6-wayland weston
+  # the fuzzers: clang with libFuzzer and its sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -4,12 +4,17 @@
 #include "LabProcess.h"
 #include "images/ImageSet.h"
 #include "lab/MomentsCommand.h"
+#include "platform/graphics/BitmapFile.h"
 #include "recognition/Moments.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -197,6 +202,77 @@ TEST_F(LabMomentsFiles, AFileThatCannotBeReadIsNamedAndTheOthersAreDone)
     EXPECT_NE(errors[1].find(Path("notes.bmp")), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find(Path("white.bmp")), std::string::npos) << errors[2];
     EXPECT_NE(errors[2].find("no shape pixel"), std::string::npos) << errors[2];
+}
+
+// PNG chunks carry a CRC-32 of their type and data.
+std::uint32_t Crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// Special files, files too large and files cut short are each refused at
+// once, named, and the other files are still done.
+TEST_F(LabMomentsFiles, BadImageFilesAreRefusedAtOnceAndTheOthersAreDone)
+{
+    QImage small(4, 3, QImage::Format_RGB32);
+    small.fill(Qt::black);
+    const QString pngPath = QString::fromStdString(Path("small.png"));
+    ASSERT_TRUE(small.save(pngPath, "PNG"));
+    QByteArray png;
+    {
+        QFile file(pngPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        png = file.readAll();
+    }
+    // The header chunk after the signature: length, "IHDR", width, height, ..., CRC.
+    constexpr int HeaderChunkType = 12;
+    constexpr int HeaderChunkData = 16;
+    QByteArray manyPixels = png;
+    manyPixels.replace(HeaderChunkData, 8, QByteArray("\x00\x00\x10\x01\x00\x00\x10\x00", 8)); // 4097 x 4096
+    const std::uint32_t crc = Crc32(manyPixels.mid(HeaderChunkType, 4 + 13));
+    for (int i = 0; i < 4; ++i)
+        manyPixels[HeaderChunkData + 13 + i] = char(crc >> (24 - 8 * i));
+    const auto write = [&](const std::string& name, const QByteArray& bytes) {
+        QFile file(QString::fromStdString(Path(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return Path(name);
+    };
+    const std::string pipe = Path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = write("huge.png", png);
+    ASSERT_EQ(truncate(huge.c_str(), off_t(MaxImageFileBytes + 1)), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "Cannot open file " + pipe},
+        {"/dev/zero", "Cannot open file /dev/zero"},
+        {huge, huge + ": larger than the largest image file read (68157440 bytes)"},
+        {write("many.png", manyPixels), Path("many.png") + ": 4097 x 4096 pixels, more than the largest image read (16777216 pixels)"},
+        {write("cut.png", png.left(png.size() - 20)), Path("cut.png") + ": not a readable PNG image"},
+    };
+    std::vector<std::string> arguments = {"moments"};
+    for (const auto& [file, message] : cases)
+        arguments.push_back(file);
+    arguments.push_back(pngPath.toStdString());
+    const LabRun run = RunLabProgram(arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(ReadLine(lines[1]).pixelCount, 12);
+    // The image library adds lines of its own (libpng's "Read Error").
+    std::vector<std::string> errors;
+    for (const std::string& line : LinesOf(run.err))
+        if (line.starts_with("quelvara-lab"))
+            errors.push_back(line);
+    ASSERT_EQ(errors.size(), std::size(cases)) << run.err;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], "quelvara-lab moments: " + cases[i].second);
 }
 
 TEST(LabMoments, WithoutFilesOrWithAnUnknownOptionItIsBadUsage)

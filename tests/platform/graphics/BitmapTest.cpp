@@ -4,6 +4,7 @@
 
 #include "platform/PixelChecks.h"
 
+#include "platform/graphics/BitmapFile.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/Graphics.h"
 
@@ -12,6 +13,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <random>
@@ -89,6 +93,82 @@ QByteArray EncodeBmp(const std::vector<std::vector<TColor>>& pixels, int bitsPer
         data.append(row);
     }
     return data;
+}
+
+// Any BMP layout: the header size, depth, compression, channel masks, palette
+// and the pixel bytes as the file stores them, bottom row first unless
+// topDown. The pixels are 3 wide and 2 high.
+constexpr std::uint32_t RunLength8Compression = 1;
+constexpr std::uint32_t RunLength4Compression = 2;
+constexpr std::uint32_t BitFieldsCompression = 3;
+
+struct BmpSpec {
+    int headerSize = 40;
+    int bitCount = 24;
+    std::uint32_t compression = 0;
+    std::vector<std::uint32_t> masks = {}; // red, green, blue (and alpha), after a 40-byte header or inside a longer one
+    std::vector<TColor> palette = {};
+    QByteArray pixels = {};
+    bool topDown = false;
+};
+
+QByteArray BuildBmp(const BmpSpec& spec)
+{
+    constexpr int Width = 3;
+    constexpr int Height = 2;
+    QByteArray header;
+    PutLittleEndian(header, std::uint32_t(spec.headerSize), 4);
+    if (spec.headerSize == 12) {
+        PutLittleEndian(header, Width, 2);
+        PutLittleEndian(header, Height, 2);
+        PutLittleEndian(header, 1, 2);
+        PutLittleEndian(header, std::uint32_t(spec.bitCount), 2);
+    } else {
+        PutLittleEndian(header, Width, 4);
+        PutLittleEndian(header, std::uint32_t(spec.topDown ? -Height : Height), 4);
+        PutLittleEndian(header, 1, 2);
+        PutLittleEndian(header, std::uint32_t(spec.bitCount), 2);
+        PutLittleEndian(header, spec.compression, 4);
+        PutLittleEndian(header, std::uint32_t(spec.pixels.size()), 4);
+        PutLittleEndian(header, 2835, 4);
+        PutLittleEndian(header, 2835, 4);
+        PutLittleEndian(header, std::uint32_t(spec.palette.size()), 4);
+        PutLittleEndian(header, 0, 4);
+        for (std::uint32_t mask : spec.masks)
+            PutLittleEndian(header, mask, 4);
+        if (spec.headerSize > 40 && header.size() < spec.headerSize)
+            header.append(QByteArray(spec.headerSize - header.size(), '\0'));
+    }
+    for (TColor colour : spec.palette) {
+        header.append(char(BlueOf(colour)));
+        header.append(char(GreenOf(colour)));
+        header.append(char(RedOf(colour)));
+        if (spec.headerSize != 12)
+            header.append('\0');
+    }
+    QByteArray data("BM");
+    const int pixelOffset = 14 + int(header.size());
+    PutLittleEndian(data, std::uint32_t(pixelOffset + spec.pixels.size()), 4);
+    PutLittleEndian(data, 0, 4);
+    PutLittleEndian(data, std::uint32_t(pixelOffset), 4);
+    return data + header + spec.pixels;
+}
+
+QByteArray Hex(const char* bytes) { return QByteArray::fromHex(bytes); }
+
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+constexpr TColor Teal = 0x563412; // 0x00BBGGRR: red 0x12, green 0x34, blue 0x56
+constexpr TColor Olive = 0x0A0B0C;
+
+// Palette indices 0 1 2 on the top row, 3 0 1 on the bottom one.
+BmpSpec RunLength8Case()
+{
+    return {.bitCount = 8,
+            .compression = RunLength8Compression,
+            .palette = {White, Black, Teal, Olive},
+            // bottom: 3 indices as they stand, padded; top: three runs of one; the closing code
+            .pixels = Hex("0003030001000000" "010001010102" "0001")};
 }
 
 class BitmapFiles : public ::testing::Test {
@@ -269,6 +349,21 @@ TEST_F(BitmapFiles, DataThatIsNoValidBitmapIsRejected)
     QByteArray wrappingHeaderSize = good.left(26);
     wrappingHeaderSize.replace(14, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
 
+    // A 54-byte file claiming 2^31 - 1 by 2^31 pixels of 65535 bits each.
+    QByteArray overflowingLayout = good.left(54);
+    overflowingLayout.replace(18, 12, QByteArray("\xFF\xFF\xFF\x7F\x00\x00\x00\x80\x01\x00\xFF\xFF", 12));
+
+    // 4097 x 4096: within the signed range, beyond the pixel limit.
+    QByteArray beyondPixelLimit = good;
+    beyondPixelLimit.replace(18, 8, QByteArray("\x01\x10\x00\x00\x00\x10\x00\x00", 8));
+
+    const BmpSpec sixteenBitMasks{.bitCount = 16, .compression = BitFieldsCompression, .masks = {0xF800, 0x07E0, 0x001F}};
+    BmpSpec runLength = RunLength8Case();
+    QByteArray runLengthCutShort = BuildBmp(runLength);
+    runLengthCutShort.chop(2); // the closing code
+    runLength.topDown = true;
+    const QByteArray runLengthTopDown = BuildBmp(runLength);
+
     const std::pair<const char*, QByteArray> cases[] = {
         {"empty.bmp", QByteArray()},
         {"signature only.bmp", QByteArray("BM")},
@@ -280,7 +375,96 @@ TEST_F(BitmapFiles, DataThatIsNoValidBitmapIsRejected)
         {"signature then noise.bmp", signatureThenNoise},
         {"dimensions beyond the data.bmp", hugeDimensions},
         {"wrapping header size.bmp", wrappingHeaderSize},
+        {"dimensions near 2^31, huge bit count.bmp", overflowingLayout},
+        {"more pixels than the limit.bmp", beyondPixelLimit},
+        {"palette cut short.bmp", EncodeBmp(FixturePixels, 8, RowOrder::BottomUp).left(54 + 10)},
+        {"masks cut short.bmp", BuildBmp(sixteenBitMasks).left(60)},
+        {"run-length stream cut short.bmp", runLengthCutShort},
+        {"run-length rows top-down.bmp", runLengthTopDown},
     };
     for (const auto& [name, content] : cases)
         EXPECT_EQ(LoadError(Write(name, content)), "Bitmap image is not valid") << name;
+}
+
+TEST_F(BitmapFiles, EveryDepthGivesExactlyTheColoursItHolds)
+{
+    // Each image holds white, black and two other colours, in the order of
+    // RunLength8Case; where a depth cannot hold those two, others it can.
+    struct Case {
+        const char* name;
+        BmpSpec spec;
+        TColor third;
+        TColor fourth;
+    };
+    const std::vector<TColor> palette = {White, Black, Teal, Olive};
+    std::vector<TColor> fullPalette = palette;
+    fullPalette.resize(256, Black);
+    const Case cases[] = {
+        // 1 bit: the second pair is white and black again.
+        {"1-bit palette", {.bitCount = 1, .palette = {White, Black}, .pixels = Hex("A0000000" "40000000")}, White, Black},
+        {"4-bit palette", {.bitCount = 4, .palette = palette, .pixels = Hex("30100000" "01200000")}, Teal, Olive},
+        {"8-bit palette", {.bitCount = 8, .palette = palette, .pixels = Hex("03000100" "00010200")}, Teal, Olive},
+        // the oldest header gives no count: its palette has all 256 entries
+        {"8-bit, oldest header", {.headerSize = 12, .bitCount = 8, .palette = fullPalette, .pixels = Hex("03000100" "00010200")},
+         Teal, Olive},
+        {"8-bit run-length", RunLength8Case(), Teal, Olive},
+        // bottom: 3 indices as they stand in 2 bytes; top: a run of 2 alternating 0 and 1, a run of one 2
+        {"4-bit run-length",
+         {.bitCount = 4, .compression = RunLength4Compression, .palette = palette,
+          .pixels = Hex("000330100000" "020101200001")},
+         Teal, Olive},
+        // 5 bits red, green, blue: 16 is 132, 1 is 8, 31 is 255
+        {"16-bit 5-5-5", {.bitCount = 16, .pixels = Hex("E003FF7F00000000" "FF7F00003F400000")}, 0xFF0884, 0x00FF00},
+        // 5, 6, 5 bits: green 32 of 63 is 130
+        {"16-bit 5-6-5 masks",
+         {.bitCount = 16, .compression = BitFieldsCompression, .masks = {0xF800, 0x07E0, 0x001F},
+          .pixels = Hex("E007FFFF00000000" "FFFF000001840000")},
+         0x088284, 0x00FF00},
+        {"16-bit 5-6-5 masks in a longer header",
+         {.headerSize = 56, .bitCount = 16, .compression = BitFieldsCompression, .masks = {0xF800, 0x07E0, 0x001F, 0},
+          .pixels = Hex("E007FFFF00000000" "FFFF000001840000")},
+         0x088284, 0x00FF00},
+        {"24-bit, oldest header", {.headerSize = 12, .pixels = Hex("0A0B0CFFFFFF000000000000" "FFFFFF000000563412000000")},
+         Teal, Olive},
+        // the fourth byte is no alpha: 0x80 changes nothing
+        {"32-bit", {.bitCount = 32, .pixels = Hex("0A0B0C80FFFFFF8000000080" "FFFFFF8000000080563412FF")}, Teal, Olive},
+        // alpha 0 everywhere: the colours stay as they are, not laid on anything
+        {"32-bit with an alpha mask",
+         {.headerSize = 108, .bitCount = 32, .compression = BitFieldsCompression,
+          .masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+          .pixels = Hex("0A0B0C00FFFFFF0000000000" "FFFFFF000000000056341200")},
+         Teal, Olive},
+    };
+    for (const Case& c : cases) {
+        TBitmap bitmap;
+        const std::string path = Write(std::string(c.name) + ".bmp", BuildBmp(c.spec));
+        ASSERT_EQ(LoadError(path), "") << c.name;
+        bitmap.LoadFromFile(path);
+        ASSERT_EQ(bitmap.Width(), 3) << c.name;
+        ASSERT_EQ(bitmap.Height(), 2) << c.name;
+        const TColor expected[2][3] = {{White, Black, c.third}, {c.fourth, White, Black}};
+        EXPECT_TRUE(PixelsFollow(bitmap, [&](int x, int y) { return expected[y][x]; })) << c.name;
+    }
+}
+
+TEST_F(BitmapFiles, SpecialFilesAreRefusedAtOnceWithoutBeingRead)
+{
+    // A named pipe with no writer would block a plain open; the devices
+    // would be read without end.
+    const std::string pipe = PathOf("resim_3_2.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/null"),
+                                    std::string("/dev/urandom")})
+        EXPECT_EQ(LoadError(path), "Cannot open file " + path);
+}
+
+TEST_F(BitmapFiles, AFileLargerThanAnyImageIsRefusedFromItsSize)
+{
+    // Valid headers for a small image, then holes up to one byte past the
+    // limit: refused before it is read, without taking the disk or memory.
+    const std::string path = Write("huge.bmp", EncodeBmp(FixturePixels, 24, RowOrder::BottomUp));
+    ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes + 1)), 0);
+    EXPECT_EQ(LoadError(path), "Bitmap image is not valid");
+    ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes)), 0);
+    EXPECT_EQ(LoadError(path), "") << "trailing bytes within the limit are left unread";
 }
