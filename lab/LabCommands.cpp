@@ -1,6 +1,7 @@
 #include "lab/LabCommands.h"
 
 #include "lab/CommandLine.h"
+#include "lab/MakeSetCommand.h"
 #include "lab/MomentsCommand.h"
 #include "lab/RecognizeCommand.h"
 #include "lab/RenderCommand.h"
@@ -22,6 +23,7 @@ const Command Commands[] = {
     {"moments", MomentsHelp, RunMomentsCommand},
     {"render", RenderHelp, RunRenderCommand},
     {"recognize", RecognizeHelp, RunRecognizeCommand},
+    {"make-set", MakeSetHelp, RunMakeSetCommand},
 };
 
 const char* const LabHelp = R"(usage: quelvara-lab COMMAND [OPTIONS]
@@ -34,6 +36,8 @@ commands:
   render ...        the game's sample of one object in one pose, as a BMP
   recognize ...     the computer's choice over many poses of every object:
                     accuracy, confusions, and where each object fails
+  make-set ...      an image set of your own pictures or letters, ready to
+                    play, and how well the computer tells its objects apart
 
 'quelvara-lab COMMAND --help' tells more. Exit status: 0 done, 1 the work
 failed, 2 the command line was wrong.

@@ -11,6 +11,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -33,7 +36,7 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 bool IsVariationSelector(char32_t codePoint) { return codePoint >= 0xFE00 && codePoint <= 0xFE0F; }
 
-void RequireGlyphs(const QFont& font, const ImageSetObject& object)
+void RequireGlyphs(const QFont& font, const ObjectDrawing& object)
 {
     const QFontMetrics metrics(font);
     for (const char32_t codePoint : object.emoji) {
@@ -42,14 +45,63 @@ void RequireGlyphs(const QFont& font, const ImageSetObject& object)
         throw std::runtime_error(QString("font \"%1\" has no glyph U+%2 for \"%3\"")
                                      .arg(font.family())
                                      .arg(uint(codePoint), 4, 16, QChar('0'))
-                                     .arg(Utf8(object.name))
+                                     .arg(object.name)
                                      .toStdString());
     }
 }
 
+// A letter is drawn from its own family only: a family that is not
+// installed, or one without a glyph for each of the letter's characters,
+// would let the font system draw it silently from another font.
+void RequireLetterGlyphs(const QString& family, const QString& letter)
+{
+    if (!QFontDatabase::families().contains(family))
+        throw std::runtime_error(QString("font family \"%1\" is not installed").arg(family).toStdString());
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t codePoint : letter.toUcs4()) {
+        if (raw.isValid() && raw.familyName() == family && raw.supportsCharacter(codePoint))
+            continue;
+        throw std::runtime_error(QString("font \"%1\" has no glyph for \"%2\" (U+%3)")
+                                     .arg(family, QString::fromUcs4(&codePoint, 1))
+                                     .arg(QString::number(uint(codePoint), 16).toUpper().rightJustified(4, '0'))
+                                     .toStdString());
+    }
+}
+
+const char* KindName(ImageFileKind kind)
+{
+    switch (kind) {
+    case ImageFileKind::Picture:
+        return "pictures";
+    case ImageFileKind::ArialLetter:
+        return "sans-serif letters";
+    case ImageFileKind::TimesLetter:
+        break;
+    }
+    return "serif letters";
+}
+
+// Two objects the game cannot tell apart by any pixel would make a set no
+// one can play.
+void RequireDistinctImages(const std::vector<RenderedImage>& images)
+{
+    for (std::size_t a = 0; a < images.size(); ++a)
+        for (std::size_t b = a + 1; b < images.size(); ++b)
+            if (images[a].kind == images[b].kind && images[a].image == images[b].image)
+                throw std::runtime_error(QString("objects %1 and %2 have identical %3 (%4 and %5)")
+                                             .arg(images[a].objectIndex)
+                                             .arg(images[b].objectIndex)
+                                             .arg(KindName(images[a].kind))
+                                             .arg(QString::fromStdString(images[a].fileName),
+                                                  QString::fromStdString(images[b].fileName))
+                                             .toStdString());
+}
+
 // Guards the two promises every image makes to the game: it has shape, and
 // its margin is pure white.
-void RequireShapeInsideMargin(const RenderedImage& rendered)
+void RequireShapeInsideMargin(const RenderedImage& rendered, const ObjectDrawing& object)
 {
     using namespace ImageSetLayout;
     bool hasShape = false;
@@ -65,7 +117,12 @@ void RequireShapeInsideMargin(const RenderedImage& rendered)
         }
     }
     if (!hasShape)
-        throw std::runtime_error(rendered.fileName + " came out all white");
+        throw std::runtime_error(rendered.fileName + " came out all white: no shape pixel in " +
+                                 (rendered.kind == ImageFileKind::Picture && !object.picture.isNull()
+                                      ? object.pictureSource
+                                      : "\"" + (rendered.kind == ImageFileKind::Picture ? object.name : object.letter) +
+                                            "\"")
+                                     .toStdString());
 }
 
 } // namespace
@@ -81,27 +138,49 @@ QStringList MissingFontFamilies()
     return missing;
 }
 
-std::vector<RenderedImage> RenderImages()
+ImageSetContent ShippedContent()
+{
+    ImageSetContent content{{}, ArialFamily.family, TimesFamily.family};
+    for (const ImageSetObject& object : ImageSetObjects)
+        content.objects.push_back({Utf8(object.letter), Utf8(object.name), std::u32string(object.emoji), {}, {}});
+    return content;
+}
+
+std::vector<RenderedImage> RenderImages(const ImageSetContent& content)
 {
     using namespace ImageSetLayout;
-    const QFont emojiFont = EmojiFont(EmojiFamily.family);
+    if (int(content.objects.size()) != ObjectCount)
+        throw std::runtime_error("an image set needs " + std::to_string(ObjectCount) + " objects, not " +
+                                 std::to_string(content.objects.size()));
+    std::optional<QFont> emojiFont;
     std::vector<RenderedImage> images;
     for (const ImageFileKind kind : {ImageFileKind::Picture, ImageFileKind::ArialLetter, ImageFileKind::TimesLetter}) {
         for (int n = 0; n < ObjectCount; ++n) {
-            const ImageSetObject& object = ImageSetObjects[std::size_t(n)];
+            const ObjectDrawing& object = content.objects[std::size_t(n)];
             RenderedImage rendered{kind, n, ImageFileName(FilePrefix(kind), ObjectRow(n), ObjectColumn(n)), {}};
-            if (kind == ImageFileKind::Picture) {
-                RequireGlyphs(emojiFont, object);
-                rendered.image = RenderPicture(emojiFont, object.emoji);
+            if (kind == ImageFileKind::Picture && !object.picture.isNull()) {
+                rendered.image = FitPicture(object.picture, object.pictureSource);
+            } else if (kind == ImageFileKind::Picture) {
+                if (!emojiFont)
+                    emojiFont = EmojiFont(EmojiFamily.family);
+                RequireGlyphs(*emojiFont, object);
+                rendered.image = RenderPicture(*emojiFont, object.emoji);
             } else {
-                const FontFamily& letterFamily = kind == ImageFileKind::ArialLetter ? ArialFamily : TimesFamily;
-                rendered.image = RenderLetter(letterFamily.family, Utf8(object.letter));
+                const QString& family = kind == ImageFileKind::ArialLetter ? content.sansFamily : content.serifFamily;
+                RequireLetterGlyphs(family, object.letter);
+                rendered.image = RenderLetter(family, object.letter);
             }
-            RequireShapeInsideMargin(rendered);
+            RequireShapeInsideMargin(rendered, object);
             images.push_back(std::move(rendered));
         }
     }
+    RequireDistinctImages(images);
     return images;
+}
+
+std::vector<RenderedImage> RenderImages()
+{
+    return RenderImages(ShippedContent());
 }
 
 std::vector<ImageSetFile> EncodeImageSet(const std::vector<RenderedImage>& images)

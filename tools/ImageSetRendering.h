@@ -27,9 +27,32 @@ struct ImageSetFile {
 // provides it; empty when all are there.
 QStringList MissingFontFamilies();
 
+// What one object of a set is drawn from: its letter, the name of its
+// thing, and its picture, either a colour emoji or a drawing of its own.
+struct ObjectDrawing {
+    QString letter;
+    QString name;
+    std::u32string emoji; // drawn from the emoji font when picture is null
+    QImage picture;       // premultiplied ARGB, transparent where nothing is drawn
+    QString pictureSource; // how messages name the picture (its file)
+};
+
+// A whole set: the 30 objects in ObjectIndex order and the two letter
+// families (the Arial and the Times role).
+struct ImageSetContent {
+    std::vector<ObjectDrawing> objects;
+    QString sansFamily;
+    QString serifFamily;
+};
+
+// The shipped set: the table of objects, their emoji, the Liberation fonts.
+ImageSetContent ShippedContent();
+
 // The 90 images, pictures first, then Arial letters, then Times letters, each
-// in ObjectIndex order. Throws std::runtime_error when the emoji font lacks a
-// glyph or an image comes out empty or touching its margin.
+// in ObjectIndex order. Throws std::runtime_error when a font lacks a glyph
+// (naming the character and the font), an image comes out empty or touching
+// its margin, or two objects come out as identical images.
+std::vector<RenderedImage> RenderImages(const ImageSetContent& content);
 std::vector<RenderedImage> RenderImages();
 
 // The 90 BMP files and the two WAV files, ready to be written.
