@@ -8,6 +8,8 @@ add_executable(quelvara_lab_tests
   lab/RenderCommandTest.cpp
   lab/RecognizeCommandTest.cpp
   lab/RecognitionSummaryTest.cpp
+  lab/MakeSetTest.cpp
+  lab/TeacherSets.cpp
 )
 target_link_libraries(quelvara_lab_tests PRIVATE quelvara_lab_core GTest::gtest_main)
 target_include_directories(quelvara_lab_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -17,7 +19,7 @@ target_compile_definitions(quelvara_lab_tests PRIVATE
 add_dependencies(quelvara_lab_tests quelvara-lab)
 gtest_discover_tests(quelvara_lab_tests)
 
-quelvara_add_program_test(quelvara_lab_program_tests lab/LabProgramTest.cpp lab/LabProcess.cpp)
+quelvara_add_program_test(quelvara_lab_program_tests lab/LabProgramTest.cpp lab/LabProcess.cpp lab/TeacherSets.cpp)
 target_compile_definitions(quelvara_lab_program_tests PRIVATE
   QUELVARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   QUELVARA_LAB="$<TARGET_FILE:quelvara-lab>")
