@@ -215,11 +215,6 @@ std::string Percent(std::size_t part, std::size_t whole)
     return text;
 }
 
-std::string Label(const ObjectNames& names, int object)
-{
-    return std::to_string(object) + " " + names[object].letter + " " + names[object].name;
-}
-
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
 {
     const int threads = std::max(1, int(std::thread::hardware_concurrency()));
@@ -236,7 +231,7 @@ void ReportMeasurement(const std::string& folder, const ObjectNames& names, std:
         out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "
             << Percent(summary.right, summary.samples) << "\n";
         for (const Confusion& confusion : MostFrequentConfusions(summary, ShownConfusions))
-            out << "      " << Label(names, confusion.object) << " taken for " << Label(names, confusion.chosen) << ": "
+            out << "      " << ObjectLabel(confusion.object, names) << " taken for " << ObjectLabel(confusion.chosen, names) << ": "
                 << confusion.count << " of " << summary.samplesOf[confusion.object] << " samples\n";
     }
 }

@@ -90,6 +90,11 @@ std::string ObjectLabel(int object)
     return std::to_string(object) + " " + std::string(thing.letter) + " " + std::string(thing.name);
 }
 
+std::string ObjectLabel(int object, const ObjectNames& names)
+{
+    return std::to_string(object) + " " + names[object].letter + " " + names[object].name;
+}
+
 std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 {
     std::string text;
@@ -102,6 +107,13 @@ std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary)
 {
+    WriteRecognitionReport(out, heading, summary, ShippedObjectNames());
+}
+
+void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
+                            const ObjectNames& names)
+{
+    const auto ObjectLabel = [&names](int object) { return ::ObjectLabel(object, names); };
     out << heading;
     out << "accuracy: " << Percent(summary.right, summary.samples) << " (" << summary.right << " of "
         << summary.samples << " samples)\n";

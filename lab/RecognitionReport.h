@@ -2,6 +2,7 @@
 // The text a recognition run prints: accuracy overall and per object, where
 // each object's samples fail, and the most frequent confusions.
 
+#include "lab/ObjectNames.h"
 #include "lab/RecognitionSummary.h"
 
 #include <iosfwd>
@@ -17,6 +18,8 @@ constexpr int AngleBandDegrees = 15;
 
 // "13 K kedi": the object's index, letter and the thing its picture shows.
 std::string ObjectLabel(int object);
+// The same by the names of a set.
+std::string ObjectLabel(int object, const ObjectNames& names);
 
 // The ranges as text: "80-101, 259-280", "350-10" for a range past 359, and
 // "and N more" after ReportedRanges of them. scale adds each scale step's
@@ -25,3 +28,6 @@ std::string RangesText(const std::vector<PositionRange>& ranges, bool scale);
 
 // heading: the lines that say what was run, printed first.
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary);
+// The same, the objects named by the set's names.
+void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
+                            const ObjectNames& names);

@@ -79,8 +79,15 @@ void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
         << made.out;
     EXPECT_NE(made.out.find("start the game in the folder"), std::string::npos) << made.out;
 
-    const LabRun measured = RunLabProgram({"recognize", "--poses", "20", "--images", folder});
+    const std::string plot = PathIn(folder, "plot.svg");
+    const LabRun measured = RunLabProgram({"recognize", "--poses", "20", "--images", folder, "--plot", plot});
     ASSERT_EQ(measured.exitStatus, 0) << measured.err;
+    // The report and the plot name the set's own objects.
+    const ObjectNames names = ObjectNamesOf(folder);
+    const std::string label = "7 " + names[7].letter + " " + names[7].name;
+    EXPECT_NE(measured.out.find(label), std::string::npos) << label << "\n" << measured.out;
+    // Its pose map's title; SVG text runs break where the script changes.
+    EXPECT_NE(ReadBytes(plot).find(names[7].name + ":"), std::string::npos) << label;
     EXPECT_NE(measured.out.find("(" + picturesRight + " of 600 samples)"), std::string::npos)
         << "recognize reports the same right choices as make-set: " << picturesRight << "\n" << measured.out;
 }
