@@ -1,6 +1,7 @@
 #include "lab/LabCommands.h"
 
 #include "lab/CommandLine.h"
+#include "lab/ExplainCommand.h"
 #include "lab/MakeSetCommand.h"
 #include "lab/MomentsCommand.h"
 #include "lab/RecognizeCommand.h"
@@ -23,6 +24,7 @@ const Command Commands[] = {
     {"moments", MomentsHelp, RunMomentsCommand},
     {"render", RenderHelp, RunRenderCommand},
     {"recognize", RecognizeHelp, RunRecognizeCommand},
+    {"explain", ExplainHelp, RunExplainCommand},
     {"make-set", MakeSetHelp, RunMakeSetCommand},
 };
 
@@ -36,6 +38,8 @@ commands:
   render ...        the game's sample of one object in one pose, as a BMP
   recognize ...     the computer's choice over many poses of every object:
                     accuracy, confusions, and where each object fails
+  explain ...       what the computer sees in one pose: the invariants, the
+                    five nearest candidates, and why it chooses one
   make-set ...      an image set of your own pictures or letters, ready to
                     play, and how well the computer tells its objects apart
 

@@ -2,6 +2,7 @@
 
 #include "lab/CommandLine.h"
 #include "lab/FontSystem.h"
+#include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
 
 #include <QSvgGenerator>
@@ -75,21 +76,9 @@ QRgb Blend(QRgb from, QRgb to, double share)
     return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)), channel(qBlue(from), qBlue(to)));
 }
 
-QImage ImageOf(const TBitmap& bitmap)
-{
-    const PixelView view = bitmap.View();
-    QImage image(view.width, view.height, QImage::Format_RGB32);
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x) {
-            const PixelColor color = view.At(x, y); // 0x00BBGGRR
-            image.setPixel(x, y, qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-        }
-    return image;
-}
-
 QImage ThumbnailOf(const ObjectImages& images, int object)
 {
-    return ImageOf(*images.candidates[object])
+    return QtImageOf(*images.candidates[object])
         .scaled(ThumbWidth, ThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -9,6 +9,7 @@ add_executable(quelvara_lab_tests
   lab/RecognizeCommandTest.cpp
   lab/RecognitionSummaryTest.cpp
   lab/MakeSetTest.cpp
+  lab/ExplainCommandTest.cpp
   lab/TeacherSets.cpp
 )
 target_link_libraries(quelvara_lab_tests PRIVATE quelvara_lab_core GTest::gtest_main)
