@@ -236,6 +236,15 @@ void ReportMeasurement(const std::string& folder, const ObjectNames& names, std:
     }
 }
 
+// The game as the user can start it: the one installed beside the lab, or
+// else by its name.
+std::string GameCommand()
+{
+    std::error_code error;
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "quelvara";
+    return !error && std::filesystem::is_regular_file(game, error) ? "'" + game.string() + "'" : "quelvara";
+}
+
 } // namespace
 
 int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -269,7 +278,7 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     ReportMeasurement(folder.string(), names, out, err);
 
     out << "\nTo play this set, start the game in the folder:\n"
-        << "    cd '" << folder.string() << "' && quelvara\n"
+        << "    cd '" << folder.string() << "' && " << GameCommand() << "\n"
         << "or type the folder at the game's prompt for its image directory:\n"
         << "    " << folder.string() << "\n";
     return ExitSuccess;
