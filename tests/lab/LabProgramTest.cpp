@@ -168,15 +168,16 @@ TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
 }
 
 // A set made by make-set from drawings and Cyrillic letters is played by
-// starting the game in its folder: the game takes it without asking and
-// shows its images.
-class TeacherSetInGame : public ProgramTest {
+// starting the game in its folder, or by typing the folder at the game's
+// prompt: the game takes it and shows its images.
+class TeacherSetInGame : public ProgramTest, public ::testing::WithParamInterface<bool> {
 protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TeacherSetInGame, StartsInTheFolderOfAMadeSet)
+TEST_P(TeacherSetInGame, PlaysAMadeSet)
 {
+    const bool startedInTheFolder = GetParam();
     const std::string input = PathIn(dir.path().toStdString(), "drawings");
     const std::string set = PathIn(dir.path().toStdString(), "set");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(input)));
@@ -185,12 +186,15 @@ TEST_F(TeacherSetInGame, StartsInTheFolderOfAMadeSet)
     ASSERT_EQ(made.exitStatus, 0) << made.err;
 
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(set)));
+    // Elsewhere: a folder without an image set, so that the game asks.
+    ASSERT_TRUE(QDir::setCurrent(startedInTheFolder ? QString::fromStdString(set) : dir.path()));
+    if (!startedInTheFolder)
+        dialogs.QueueAnswer(set);
     const bool started = Start({.fallbackDirectory = "/nonexistent"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
-    EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_EQ(ImageDirectory, "./");
+    EXPECT_EQ(ImageDirectory, startedInTheFolder ? std::string("./") : set + "/");
+    EXPECT_EQ(dialogs.Boxes().size(), startedInTheFolder ? 0u : 1u);
 
     for (const int object : {1, 7, 29}) { // not 0: Cyrillic А is drawn as Latin A
         SCOPED_TRACE(object);
@@ -209,5 +213,7 @@ TEST_F(TeacherSetInGame, StartsInTheFolderOfAMadeSet)
     // The board shows the drawings' silhouettes.
     EXPECT_TRUE(CellShows(CellOf(0), ImageOf(ImageKind::PictureSilhouette, 0, 0)));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartedInItsFolderOrGivenAtThePrompt, TeacherSetInGame, ::testing::Bool());
 
 } // namespace
