@@ -103,16 +103,6 @@ std::string Number(double value)
     return text;
 }
 
-std::string Padded(std::string text, std::size_t width)
-{
-    std::size_t characters = 0;
-    for (unsigned char byte : text)
-        characters += (byte & 0xC0) != 0x80;
-    if (characters < width)
-        text.append(width - characters, ' ');
-    return text;
-}
-
 Wide SquaredDifference(float samplePhi, float candidatePhi)
 {
     const Wide difference = Wide(samplePhi) - candidatePhi;

@@ -208,13 +208,6 @@ void WriteSetFolder(const std::filesystem::path& target, const std::vector<Image
     }
 }
 
-std::string Percent(std::size_t part, std::size_t whole)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", 100 * Accuracy(part, whole));
-    return text;
-}
-
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
 {
     const int threads = std::max(1, int(std::thread::hardware_concurrency()));

@@ -91,7 +91,7 @@ QString NameOf(const RecognitionPlotContent& content, int object)
 
 QString PercentText(std::size_t part, std::size_t whole)
 {
-    return QString::number(100 * Accuracy(part, whole), 'f', 2) + "%";
+    return QString::fromStdString(Percent(part, whole));
 }
 
 QString ScaleText(int step)

@@ -5,23 +5,10 @@
 #include <cstdio>
 #include <ostream>
 
-namespace {
-
-constexpr std::size_t LabelWidth = 16;
-constexpr std::size_t CountWidth = 8;
-constexpr std::size_t BandWidth = 32;
-
 std::string Percent(std::size_t part, std::size_t whole)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f%%", 100 * Accuracy(part, whole));
-    return text;
-}
-
-std::string ScaleText(int step)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.3f", double(ScaleOfStep(step)));
     return text;
 }
 
@@ -34,6 +21,19 @@ std::string Padded(const std::string& text, std::size_t width)
         if ((byte & 0xC0) != 0x80)
             ++characters;
     return characters >= width ? text : text + std::string(width - characters, ' ');
+}
+
+namespace {
+
+constexpr std::size_t LabelWidth = 16;
+constexpr std::size_t CountWidth = 8;
+constexpr std::size_t BandWidth = 32;
+
+std::string ScaleText(int step)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", double(ScaleOfStep(step)));
+    return text;
 }
 
 std::string RightAligned(const std::string& text, std::size_t width)

@@ -16,6 +16,12 @@ constexpr std::size_t ReportedRanges = 6;
 constexpr int ScaleBandSteps = 11;
 constexpr int AngleBandDegrees = 15;
 
+// The share as a percentage with two decimals: "99.36%".
+std::string Percent(std::size_t part, std::size_t whole);
+
+// Pads UTF-8 text with blanks to a width in characters.
+std::string Padded(const std::string& text, std::size_t width);
+
 // "13 K kedi": the object's index, letter and the thing its picture shows.
 std::string ObjectLabel(int object);
 // The same by the names of a set.
