@@ -1,6 +1,8 @@
 #include "lab/LabCommands.h"
 
 #include "lab/CommandLine.h"
+#include "lab/ExplainCommand.h"
+#include "lab/MakeSetCommand.h"
 #include "lab/Interruption.h"
 #include "lab/MomentsCommand.h"
 #include "lab/RecognizeCommand.h"
@@ -23,6 +25,8 @@ const Command Commands[] = {
     {"moments", MomentsHelp, RunMomentsCommand},
     {"render", RenderHelp, RunRenderCommand},
     {"recognize", RecognizeHelp, RunRecognizeCommand},
+    {"explain", ExplainHelp, RunExplainCommand},
+    {"make-set", MakeSetHelp, RunMakeSetCommand},
 };
 
 const char* const LabHelp = R"(usage: quelvara-lab COMMAND [OPTIONS]
@@ -35,6 +39,10 @@ commands:
   render ...        the game's sample of one object in one pose, as a BMP
   recognize ...     the computer's choice over many poses of every object:
                     accuracy, confusions, and where each object fails
+  explain ...       what the computer sees in one pose: the invariants, the
+                    five nearest candidates, and why it chooses one
+  make-set ...      an image set of your own pictures or letters, ready to
+                    play, and how well the computer tells its objects apart
 
 'quelvara-lab COMMAND --help' tells more. Exit status: 0 done, 1 the work
 failed, 2 the command line was wrong.

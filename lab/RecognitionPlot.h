@@ -1,34 +1,66 @@
 #pragma once
-// A picture of a recognition run, as a PNG file: the confusion matrix and,
-// for each object, a map of the poses where it was recognised or not.
+// A picture of a recognition run, as a PNG or SVG file: a title, a legend,
+// the confusion matrix and, for each object, a map of the poses where it was
+// recognised or not, every part labelled so that it reads at a glance.
 
 #include "lab/ObjectImages.h"
+#include "lab/ObjectNames.h"
 #include "lab/OutputFile.h"
 #include "lab/RecognitionSummary.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <string>
 #include <vector>
 
-// Left: the 30 x 30 confusion matrix, a row per object (its image at the
-// left), a column per object chosen (its image on top); a cell's colour
-// deepens with the share of the row's samples, green on the diagonal, red
-// elsewhere, any wrong choice at all visible. Right: per object, its image
-// and a map of its poses, angle 0..359 from left to right and scale step
-// 0..54 from bottom to top, one pixel per pose: green right, red wrong, grey
-// not sampled. The images are the candidates of the run.
-QImage DrawRecognitionPlot(const ObjectImages& images, const RecognitionSummary& summary,
-                           const std::vector<SampleOutcome>& samples);
+// Everything the plot shows.
+struct RecognitionPlotContent {
+    const ObjectImages& images; // the candidates of the run: the thumbnails
+    const RecognitionSummary& summary;
+    const std::vector<SampleOutcome>& samples;
+    std::string modeTitle;
+    std::string imageSet; // the image directory
+    ObjectNames names;
+};
+
+// Top: the title (mode, image set, accuracy) and the legend. Left: the
+// 30 x 30 confusion matrix, a row per object drawn (its number, letter and
+// name beside its image), a column per object chosen (its image, with its
+// letter and name above); a cell's colour deepens with the share of the
+// row's samples, green on the diagonal, red elsewhere, any wrong choice at
+// all visible, and a cell that is not zero shows its count. Right: per
+// object, its image, its name and accuracy, and a map of its poses, angle
+// 0..359 from left to right and scale from the smallest at the bottom to the
+// largest at the top, one pixel per pose: green right, red wrong, grey not
+// sampled, with the angle axis below and the scale axis at the left.
+void PaintRecognitionPlot(QPainter& painter, const RecognitionPlotContent& content);
+QSize RecognitionPlotSize();
+QImage DrawRecognitionPlot(const RecognitionPlotContent& content);
 
 // The colours of a pose map.
 constexpr QRgb RightPoseColor = 0xFF7CC47C;
 constexpr QRgb WrongPoseColor = 0xFFD62728;
 constexpr QRgb UnsampledPoseColor = 0xFFE4E4E4;
+constexpr QRgb PlotBackground = 0xFFFFFFFF;
 
-// Where object's pose map lies in the plot, and where a pose's pixel is in it.
+// Where the parts of the plot lie: object's pose map and a pose's pixel in
+// it; the texts of the title, the legend, an object's row and column labels,
+// a matrix cell, and an object's map title and its two axes.
 QRect PoseMapRect(int object);
 QPoint PosePixel(int object, Pose pose);
+QRect TitleRect();
+QRect LegendRect();
+QRect RowLabelRect(int object);
+QRect ColumnLabelRect(int object);
+QRect CellRect(int object, int chosen);
+QRect PoseMapTitleRect(int object);
+QRect AngleAxisRect(int object);
+QRect ScaleAxisRect(int object);
 
-// Writes the plot as PNG; a WorkError when the file cannot be written.
-void WriteRecognitionPlot(OutputFile& file, const QImage& plot);
+// The title's text.
+std::string PlotTitle(const RecognitionPlotContent& content);
+
+// Writes the plot as SVG when the file's name ends in ".svg", else as PNG; a
+// WorkError when the file cannot be written.
+void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content);

@@ -5,23 +5,10 @@
 #include <cstdio>
 #include <ostream>
 
-namespace {
-
-constexpr std::size_t LabelWidth = 16;
-constexpr std::size_t CountWidth = 8;
-constexpr std::size_t BandWidth = 32;
-
 std::string Percent(std::size_t part, std::size_t whole)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f%%", 100 * Accuracy(part, whole));
-    return text;
-}
-
-std::string ScaleText(int step)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.3f", double(ScaleOfStep(step)));
     return text;
 }
 
@@ -34,6 +21,19 @@ std::string Padded(const std::string& text, std::size_t width)
         if ((byte & 0xC0) != 0x80)
             ++characters;
     return characters >= width ? text : text + std::string(width - characters, ' ');
+}
+
+namespace {
+
+constexpr std::size_t LabelWidth = 16;
+constexpr std::size_t CountWidth = 8;
+constexpr std::size_t BandWidth = 32;
+
+std::string ScaleText(int step)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", double(ScaleOfStep(step)));
+    return text;
 }
 
 std::string RightAligned(const std::string& text, std::size_t width)
@@ -90,6 +90,11 @@ std::string ObjectLabel(int object)
     return std::to_string(object) + " " + std::string(thing.letter) + " " + std::string(thing.name);
 }
 
+std::string ObjectLabel(int object, const ObjectNames& names)
+{
+    return std::to_string(object) + " " + names[object].letter + " " + names[object].name;
+}
+
 std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 {
     std::string text;
@@ -102,6 +107,13 @@ std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary)
 {
+    WriteRecognitionReport(out, heading, summary, ShippedObjectNames());
+}
+
+void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
+                            const ObjectNames& names)
+{
+    const auto ObjectLabel = [&names](int object) { return ::ObjectLabel(object, names); };
     out << heading;
     out << "accuracy: " << Percent(summary.right, summary.samples) << " (" << summary.right << " of "
         << summary.samples << " samples)\n";

@@ -2,6 +2,7 @@
 // The text a recognition run prints: accuracy overall and per object, where
 // each object's samples fail, and the most frequent confusions.
 
+#include "lab/ObjectNames.h"
 #include "lab/RecognitionSummary.h"
 
 #include <iosfwd>
@@ -15,8 +16,16 @@ constexpr std::size_t ReportedRanges = 6;
 constexpr int ScaleBandSteps = 11;
 constexpr int AngleBandDegrees = 15;
 
+// The share as a percentage with two decimals: "99.36%".
+std::string Percent(std::size_t part, std::size_t whole);
+
+// Pads UTF-8 text with blanks to a width in characters.
+std::string Padded(const std::string& text, std::size_t width);
+
 // "13 K kedi": the object's index, letter and the thing its picture shows.
 std::string ObjectLabel(int object);
+// The same by the names of a set.
+std::string ObjectLabel(int object, const ObjectNames& names);
 
 // The ranges as text: "80-101, 259-280", "350-10" for a range past 359, and
 // "and N more" after ReportedRanges of them. scale adds each scale step's
@@ -25,3 +34,6 @@ std::string RangesText(const std::vector<PositionRange>& ranges, bool scale);
 
 // heading: the lines that say what was run, printed first.
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary);
+// The same, the objects named by the set's names.
+void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
+                            const ObjectNames& names);

@@ -17,7 +17,7 @@
 
 const char* const RecognizeHelp = R"(usage: quelvara-lab recognize [--letters [--times]] [--images DIR]
                               (--poses K [--seed N] | --all-poses)
-                              [--csv FILE] [--plot FILE.png] [--threads T]
+                              [--csv FILE] [--plot FILE.png|FILE.svg] [--threads T]
 
 Draws each of the 30 objects in each pose as the game draws its sample,
 measures it, and chooses the object with the smallest FarkKareToplam against
@@ -34,9 +34,11 @@ options:
   --csv FILE       one row per sample: object, angle, scale step, chosen
                    object, and the runner-up's lead over the chosen
                    FarkKareToplam
-  --plot FILE.png  the confusion matrix and, per object, a map of its poses
-                   (angle left to right, scale step bottom to top; green
-                   right, red wrong, grey not sampled)
+  --plot FILE      a picture of the run, PNG or SVG by the file's ending
+                   (.svg): the confusion matrix with the objects named and
+                   the counts, and per object a map of its poses (angle left
+                   to right, scale bottom to top; green right, red wrong,
+                   grey not sampled), with a title and a legend
   --threads T      worker threads (default: one per core)
 
 The files of --csv and --plot replace the old ones only when they are
@@ -124,6 +126,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     InterruptionWatch interruptions;
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
+    const ObjectNames names = ObjectNamesOf(directory);
 
     // The outputs are created before the run, so that a long run does not
     // end in a file that cannot be written; they replace the old files only
@@ -143,7 +146,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
-    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary);
+    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, names);
     out.flush();
     if (csv) {
         std::ostringstream rows;
@@ -151,7 +154,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         csv->Write(rows.str());
     }
     if (plot)
-        WriteRecognitionPlot(*plot, DrawRecognitionPlot(images, summary, samples));
+        WriteRecognitionPlot(*plot, {images, summary, samples, ModeTitle(mode), directory, names});
     StopIfInterrupted();
     if (csv)
         csv->Commit();

@@ -9,6 +9,8 @@ packages=(
   cmake g++ make pkg-config
   # window, widgets, image files, Qt Test
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # pictures and plots in SVG for the lab
+  qt6-svg-dev
   # event sounds through the desktop's sound server
   libcanberra-dev libcanberra-pulse
   # unit tests and benchmarks

@@ -7,8 +7,8 @@
 // stops the run before any file is written. Runs without a display.
 // Exit status: 0 done, 1 failed, 2 bad command line, 3 a font is missing.
 
-#include "ContactSheet.h"
-#include "ImageSetRendering.h"
+#include "imagemaking/ContactSheet.h"
+#include "imagemaking/ImageSetRendering.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

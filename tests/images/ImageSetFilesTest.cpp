@@ -5,7 +5,7 @@
 #include "images/Objects.h"
 #include "pixels/PixelView.h"
 #include "platform/graphics/Graphics.h"
-#include "tools/SoundSynthesis.h"
+#include "imagemaking/SoundSynthesis.h"
 
 #include <gtest/gtest.h>
 

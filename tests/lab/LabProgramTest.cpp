@@ -3,11 +3,14 @@
 // computer's move ("Bilgisayar yerleştirsin").
 
 #include "LabProcess.h"
+#include "TeacherSets.h"
+#include "images/ImageSet.h"
 #include "game/GameState.h"
 #include "game/Offering.h"
 #include "support/Pixels.h"
 #include "support/ProgramFixture.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -163,5 +166,54 @@ TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
     }
     EXPECT_GT(wrongChoices, 0) << "the samples include wrong choices, which the computer reports";
 }
+
+// A set made by make-set from drawings and Cyrillic letters is played by
+// starting the game in its folder, or by typing the folder at the game's
+// prompt: the game takes it and shows its images.
+class TeacherSetInGame : public ProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(TeacherSetInGame, PlaysAMadeSet)
+{
+    const bool startedInTheFolder = GetParam();
+    const std::string input = PathIn(dir.path().toStdString(), "drawings");
+    const std::string set = PathIn(dir.path().toStdString(), "set");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(input)));
+    WriteShapePictures(input);
+    const LabRun made = RunLabProgram({"make-set", "--pictures", input, "--letters", CyrillicCapitals, "-o", set});
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+
+    const QString previous = QDir::currentPath();
+    // Elsewhere: a folder without an image set, so that the game asks.
+    ASSERT_TRUE(QDir::setCurrent(startedInTheFolder ? QString::fromStdString(set) : dir.path()));
+    if (!startedInTheFolder)
+        dialogs.QueueAnswer(set);
+    const bool started = Start({.fallbackDirectory = "/nonexistent"});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(ImageDirectory, startedInTheFolder ? std::string("./") : set + "/");
+    EXPECT_EQ(dialogs.Boxes().size(), startedInTheFolder ? 0u : 1u);
+
+    for (const int object : {1, 7, 29}) { // not 0: Cyrillic А is drawn as Latin A
+        SCOPED_TRACE(object);
+        const int row = ObjectRowOf(object);
+        const int column = ObjectColumnOf(object);
+        for (const auto& [kind, prefix] : {std::pair{ImageKind::Picture, "resim_"}, std::pair{ImageKind::ArialLetter, "arial_"},
+                                           std::pair{ImageKind::TimesLetter, "times_"}}) {
+            TBitmap made;
+            made.LoadFromFile(PathIn(set, ImageFileName(prefix, row, column)));
+            TBitmap shipped;
+            shipped.LoadFromFile(PathIn(ShippedImageDirectory(), ImageFileName(prefix, row, column)));
+            EXPECT_EQ(PixelsOf(ImageOf(kind, row, column)), PixelsOf(made)) << prefix;
+            EXPECT_NE(PixelsOf(made), PixelsOf(shipped)) << prefix;
+        }
+    }
+    // The board shows the drawings' silhouettes.
+    EXPECT_TRUE(CellShows(CellOf(0), ImageOf(ImageKind::PictureSilhouette, 0, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartedInItsFolderOrGivenAtThePrompt, TeacherSetInGame, ::testing::Bool());
 
 } // namespace

@@ -236,6 +236,81 @@ TEST_F(LabRecognize, PlotMapsEverySampleAtItsPose)
             EXPECT_FALSE(PoseMapRect(a).intersects(PoseMapRect(b))) << a << " " << b;
 }
 
+// The plot's texts stand where they belong: the title, the legend, each
+// object's name beside its row and above its column, the count in every cell
+// that is not zero (and nothing in the others), each pose map's title and
+// its angle and scale axes. The SVG holds the same texts as text.
+TEST_F(LabRecognize, PlotShowsItsTexts)
+{
+    const std::vector<std::string> arguments{"recognize", "--letters", "--times", "--images", ShippedImages(),
+                                             "--poses", "20", "--csv", Path("t.csv")};
+    std::vector<std::string> png = arguments, svg = arguments;
+    png.insert(png.end(), {"--plot", Path("t.png")});
+    svg.insert(svg.end(), {"--plot", Path("t.svg")});
+    const LabRun pngRun = RunLabProgram(png);
+    ASSERT_EQ(pngRun.exitStatus, 0) << pngRun.err;
+    const QImage plot(QString::fromStdString(Path("t.png")));
+    ASSERT_FALSE(plot.isNull());
+
+    // Text is drawn in a near-black grey; nothing else in the plot is that dark.
+    const auto darkPixels = [&plot](const QRect& rect) {
+        int dark = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                dark += qGray(plot.pixel(x, y)) < 0x60;
+        return dark;
+    };
+    constexpr int SomeText = 12;
+    EXPECT_GT(darkPixels(TitleRect()), 40 * SomeText);
+    EXPECT_GT(darkPixels(LegendRect()), 10 * SomeText);
+    for (int object = 0; object < ObjectCount; ++object) {
+        SCOPED_TRACE(object);
+        EXPECT_GT(darkPixels(RowLabelRect(object)), SomeText);
+        EXPECT_GT(darkPixels(ColumnLabelRect(object)), SomeText);
+        EXPECT_GT(darkPixels(PoseMapTitleRect(object)), SomeText);
+        EXPECT_GT(darkPixels(AngleAxisRect(object)), 5 * SomeText);
+        EXPECT_GT(darkPixels(ScaleAxisRect(object)), 3 * SomeText);
+    }
+
+    std::map<std::pair<int, int>, int> counts;
+    for (const CsvRow& row : ReadCsv(Path("t.csv")))
+        ++counts[{row.object, row.chosen}];
+    int written = 0;
+    for (int object = 0; object < ObjectCount; ++object)
+        for (int chosen = 0; chosen < ObjectCount; ++chosen) {
+            const QRect cell = CellRect(object, chosen).adjusted(1, 1, -1, -1); // inside the grid lines
+            const QRgb fill = plot.pixel(cell.topLeft());
+            int marked = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    marked += plot.pixel(x, y) != fill;
+            if (counts.count({object, chosen})) {
+                EXPECT_GT(marked, SomeText) << object << " -> " << chosen;
+                ++written;
+            } else {
+                EXPECT_EQ(fill, PlotBackground) << object << " -> " << chosen;
+                EXPECT_EQ(marked, 0) << object << " -> " << chosen;
+            }
+        }
+    EXPECT_GT(written, ObjectCount);
+
+    const LabRun svgRun = RunLabProgram(svg);
+    ASSERT_EQ(svgRun.exitStatus, 0) << svgRun.err;
+    QFile file(QString::fromStdString(Path("t.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    const std::smatch accuracy = [&] {
+        std::smatch match;
+        std::regex_search(pngRun.out, match, std::regex("accuracy: (\\S+) \\((\\d+) of 600 samples\\)"));
+        return match;
+    }();
+    ASSERT_EQ(accuracy.size(), 3u) << pngRun.out;
+    for (const std::string& expected :
+         std::vector<std::string>{"<svg", "Recognition of Times letters against Arial candidates", accuracy[1].str(),
+                                  ">13 K kedi<", ">359<", ">1.49<", ">0.71<", "pose not sampled"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
 // An image set where one image is all white: a candidate without shape
 // cannot be compared with, and a sample drawn from a white Times letter has
 // nothing to measure.

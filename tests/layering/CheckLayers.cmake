@@ -11,17 +11,18 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Each folder and the folders below it that it may use.
-set(layers pixels recognition sample platform/graphics platform/desktop images game app lab tools)
+set(layers pixels recognition sample platform/graphics platform/desktop images imagemaking game app lab tools)
 set(uses_pixels "")
 set(uses_recognition pixels)
 set(uses_sample pixels)
 set(uses_platform/graphics pixels)
 set(uses_platform/desktop platform/graphics pixels)
 set(uses_images sample platform/graphics pixels)
+set(uses_imagemaking images sample platform/graphics pixels)
 set(uses_game images sample recognition platform/desktop platform/graphics pixels)
 set(uses_app game images sample recognition platform/desktop platform/graphics pixels)
-set(uses_lab images sample recognition platform/graphics pixels)
-set(uses_tools images sample platform/graphics pixels)
+set(uses_lab imagemaking images sample recognition platform/graphics pixels)
+set(uses_tools imagemaking images sample platform/graphics pixels)
 
 # Folders whose code is pure or stands above the layer: no Qt header at all.
 set(qt_free pixels recognition sample images game app)

@@ -10,3 +10,6 @@
 // its white background and margins show, with its file name beneath it and,
 // for a picture, the thing's Turkish name.
 QImage MakeContactSheet(const std::vector<RenderedImage>& images);
+// The same for any set, each picture labelled with the name of its object
+// (names in ObjectIndex order).
+QImage MakeContactSheet(const std::vector<RenderedImage>& images, const std::vector<QString>& names);

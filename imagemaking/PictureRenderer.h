@@ -15,4 +15,11 @@ QFont EmojiFont(const QString& family);
 // nothing.
 QImage RenderPicture(const QFont& emojiFont, std::u32string_view emoji);
 
+// Fits any drawing (premultiplied ARGB, transparent where nothing is drawn)
+// the way RenderPicture fits an emoji: its visible extent about
+// PictureHeight pixels high, centred, laid on exact white. Throws
+// std::runtime_error, naming the drawing by its description, when nothing
+// of it shows.
+QImage FitPicture(QImage drawing, const QString& description);
+
 constexpr int PictureHeight = 70;

@@ -57,19 +57,24 @@ QImage RenderPicture(const QFont& emojiFont, std::u32string_view emoji)
         painter.setFont(emojiFont);
         painter.drawText(glyph.rect(), Qt::AlignCenter, text);
     }
-    // Sparkles that would vanish on white must not count towards the size.
-    EraseNearWhitePieces(glyph);
-    const QRect bounds = CoveredBounds(glyph);
-    if (bounds.isEmpty())
-        throw std::runtime_error("the emoji for \"" + text.toStdString() + "\" draws nothing");
+    return FitPicture(std::move(glyph), "the emoji for \"" + text + "\"");
+}
 
-    // Fit the glyph's visible extent into PictureHeight by the width between the margins.
+QImage FitPicture(QImage drawing, const QString& description)
+{
+    // Sparkles that would vanish on white must not count towards the size.
+    EraseNearWhitePieces(drawing);
+    const QRect bounds = CoveredBounds(drawing);
+    if (bounds.isEmpty())
+        throw std::runtime_error(description.toStdString() + " draws nothing");
+
+    // Fit the drawing's visible extent into PictureHeight by the width between the margins.
     const int widest = ImageWidth - 2 * WhiteMargin;
     const double scale = std::min(double(PictureHeight) / bounds.height(), double(widest) / bounds.width());
-    const int width = int(std::lround(bounds.width() * scale));
-    const int height = int(std::lround(bounds.height() * scale));
+    const int width = std::max(1, int(std::lround(bounds.width() * scale)));
+    const int height = std::max(1, int(std::lround(bounds.height() * scale)));
     const QImage scaled =
-        glyph.copy(bounds).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        drawing.copy(bounds).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QImage picture(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

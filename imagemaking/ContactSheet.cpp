@@ -28,6 +28,14 @@ constexpr QRgb SheetGround = qRgb(0xD0, 0xD0, 0xD0);
 
 QImage MakeContactSheet(const std::vector<RenderedImage>& images)
 {
+    std::vector<QString> names;
+    for (const ImageSetObject& object : ImageSetObjects)
+        names.push_back(QString::fromUtf8(object.name.data(), qsizetype(object.name.size())));
+    return MakeContactSheet(images, names);
+}
+
+QImage MakeContactSheet(const std::vector<RenderedImage>& images, const std::vector<QString>& names)
+{
     const int width = 2 * SheetPadding + ObjectColumns * TileWidth + (ObjectColumns - 1) * TileGap;
     const int height = 2 * SheetPadding + KindCount * BlockHeight + (KindCount - 1) * BlockGap;
     QImage sheet(width, height, QImage::Format_RGB888);
@@ -48,10 +56,8 @@ QImage MakeContactSheet(const std::vector<RenderedImage>& images)
         painter.drawImage(left, top, rendered.image);
 
         QString label = QString::fromStdString(rendered.fileName);
-        if (rendered.kind == ImageKind::Picture) {
-            const std::string_view name = ImageSetObjects[std::size_t(rendered.objectIndex)].name;
-            label += '\n' + QString::fromUtf8(name.data(), qsizetype(name.size()));
-        }
+        if (rendered.kind == ImageKind::Picture)
+            label += '\n' + names[std::size_t(rendered.objectIndex)];
         painter.drawText(QRect(left, top + ImageHeight, TileWidth, LabelLines * LabelLineHeight),
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }

@@ -1,0 +1,278 @@
+#include "lab/MakeSetCommand.h"
+
+#include "lab/CommandLine.h"
+#include "lab/FontSystem.h"
+#include "lab/ObjectNames.h"
+#include "lab/PictureFolder.h"
+#include "lab/Progress.h"
+#include "lab/RecognitionReport.h"
+#include "lab/RecognitionRun.h"
+#include "lab/RecognitionSummary.h"
+#include "imagemaking/ContactSheet.h"
+#include "imagemaking/ImageSetRendering.h"
+
+#include <QBuffer>
+#include <QTextBoundaryFinder>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+const char* const MakeSetHelp = R"(usage: quelvara-lab make-set [--pictures DIR] [--letters "ABC..."]
+                             [--sans FAMILY] [--serif FAMILY] -o OUT
+
+Makes an image set of your own that the game plays: 30 objects, each with a
+picture and a letter, drawn exactly as the shipped set is drawn (fitted into
+100 x 80 inside a 2-pixel white margin, laid on white). Writes the folder OUT
+with the 90 BMP images, the two sounds, a contact sheet (onizleme.png) and
+the objects' names (nesneler.txt), then measures how well the computer tells
+the objects apart (as 'recognize --poses 20' does, in all three modes).
+
+options:
+  --pictures DIR   30 pictures (PNG, JPEG, SVG or BMP) in file-name order, or
+                   the ones listed in DIR/liste.txt, one line per object:
+                   FILE LETTER NAME
+  --letters TEXT   30 letters, in order (blanks between them are ignored)
+  --sans FAMILY    the font family of the letters the computer compares
+                   with (default Liberation Sans, the Arial role)
+  --serif FAMILY   the font family of the second typeface (default Liberation
+                   Serif, the Times role)
+  -o OUT           the new folder; must not exist yet or be empty
+
+Without --pictures the shipped pictures are used, without --letters the
+shipped letters (or those of liste.txt). Nothing is written when the set
+cannot be made: fewer or more than 30 objects, a file that cannot be read, a
+letter the font lacks, two identical images, or an image with no shape.
+
+Play the set by starting the game in OUT, or by typing OUT when the game
+asks for its image directory.
+)";
+
+namespace {
+
+constexpr int MeasuredPoses = 20;
+constexpr std::uint32_t MeasuredSeed = 1;
+constexpr std::size_t ShownConfusions = 5;
+constexpr const char* ContactSheetFile = "onizleme.png";
+
+struct MakeSetOptions {
+    std::string picturesFolder;
+    std::optional<std::string> letters;
+    std::string sansFamily = "Liberation Sans";
+    std::string serifFamily = "Liberation Serif";
+    std::string output;
+};
+
+std::string Text(const QString& text) { return text.toStdString(); }
+QString QText(const std::string& text) { return QString::fromStdString(text); }
+
+MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
+{
+    MakeSetOptions options;
+    Arguments args(arguments);
+    while (!args.AtEnd()) {
+        const std::string argument = args.Take();
+        if (argument == "--pictures")
+            options.picturesFolder = args.TakeValue(argument);
+        else if (argument == "--letters")
+            options.letters = args.TakeValue(argument);
+        else if (argument == "--sans")
+            options.sansFamily = args.TakeValue(argument);
+        else if (argument == "--serif")
+            options.serifFamily = args.TakeValue(argument);
+        else if (argument == "-o" || argument == "--output")
+            options.output = args.TakeValue(argument);
+        else
+            RejectArgument(argument);
+    }
+    if (options.output.empty())
+        throw UsageError("make-set needs the new folder: -o OUT");
+    if (options.sansFamily.empty() || options.serifFamily.empty())
+        throw UsageError("--sans and --serif need a font family");
+    return options;
+}
+
+// The letters of the text: its characters as a reader sees them (a letter
+// with a combining mark is one), blanks left out.
+std::vector<QString> LettersOf(const std::string& text)
+{
+    const QString letters = QText(text);
+    std::vector<QString> result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, letters);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        const QString letter = letters.mid(start, end - start);
+        if (!letter.trimmed().isEmpty())
+            result.push_back(letter);
+        start = end;
+    }
+    return result;
+}
+
+ImageSetContent ContentOf(const MakeSetOptions& options)
+{
+    ImageSetContent content = ShippedContent();
+    content.sansFamily = QText(options.sansFamily);
+    content.serifFamily = QText(options.serifFamily);
+    if (options.letters) {
+        const std::vector<QString> letters = LettersOf(*options.letters);
+        if (int(letters.size()) != ObjectCount)
+            throw UsageError("--letters needs " + std::to_string(ObjectCount) + " letters, not " +
+                             std::to_string(letters.size()));
+        for (int object = 0; object < ObjectCount; ++object)
+            content.objects[object].letter = letters[object];
+    }
+    if (!options.picturesFolder.empty()) {
+        const std::vector<FolderPicture> pictures = PicturesOfFolder(QText(options.picturesFolder));
+        if (int(pictures.size()) != ObjectCount)
+            throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) + " pictures; a set needs " +
+                            std::to_string(ObjectCount));
+        for (int object = 0; object < ObjectCount; ++object) {
+            ObjectDrawing& drawing = content.objects[object];
+            drawing.picture = ReadPictureDrawing(pictures[object].path);
+            drawing.pictureSource = pictures[object].path;
+            drawing.name = pictures[object].name;
+            if (!options.letters && !pictures[object].letter.isEmpty())
+                drawing.letter = pictures[object].letter;
+        }
+    }
+    return content;
+}
+
+ObjectNames NamesOf(const ImageSetContent& content)
+{
+    ObjectNames names;
+    for (int object = 0; object < ObjectCount; ++object)
+        names[object] = {Text(content.objects[object].letter), Text(content.objects[object].name)};
+    return names;
+}
+
+QByteArray EncodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw WorkError("cannot encode the contact sheet as PNG");
+    return bytes;
+}
+
+void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    file.close();
+    if (!file)
+        throw WorkError("cannot write " + path.string());
+}
+
+// The folder must be new, or an empty one, so that nothing of the user's is
+// replaced.
+void RequireNewFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error))
+        return;
+    if (!std::filesystem::is_directory(folder, error) || !std::filesystem::is_empty(folder, error))
+        throw WorkError(folder.string() + " already exists and is not an empty folder; choose a new one");
+}
+
+// Writes every file into a hidden folder beside the target and renames it
+// into place when all are written, so that a failure leaves nothing behind.
+void WriteSetFolder(const std::filesystem::path& target, const std::vector<ImageSetFile>& files)
+{
+    const std::filesystem::path parent = target.parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(parent, error))
+        throw WorkError("no folder " + parent.string() + " to make " + target.filename().string() + " in");
+    std::string pattern = (parent / ("." + target.filename().string() + ".partial-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw WorkError("cannot create a folder in " + parent.string());
+    const std::filesystem::path partial = pattern;
+    try {
+        for (const ImageSetFile& file : files)
+            WriteFile(partial / file.fileName, file.bytes);
+        std::filesystem::permissions(partial, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+        std::filesystem::rename(partial, target); // replaces an empty folder
+    } catch (const std::exception& failure) {
+        std::filesystem::remove_all(partial, error);
+        if (dynamic_cast<const WorkError*>(&failure))
+            throw;
+        throw WorkError("cannot write " + target.string() + ": " + failure.what());
+    }
+}
+
+void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
+{
+    const int threads = std::max(1, int(std::thread::hardware_concurrency()));
+    const std::vector<Pose> poses = RandomPoses(MeasuredPoses, MeasuredSeed);
+    out << "\nHow well the computer tells the objects apart (" << MeasuredPoses
+        << " poses of each object, as 'quelvara-lab recognize --poses " << MeasuredPoses << "' measures):\n";
+    for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
+        const ObjectImages images = LoadObjectImages(mode, folder);
+        std::vector<SampleOutcome> samples = SamplesOf(poses);
+        ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
+        RecognizeSamples(images, samples, threads, [&](std::size_t done) { bar.Update(done); });
+        bar.Finish(samples.size());
+        const RecognitionSummary summary = Summarise(samples);
+        out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "
+            << Percent(summary.right, summary.samples) << "\n";
+        for (const Confusion& confusion : MostFrequentConfusions(summary, ShownConfusions))
+            out << "      " << ObjectLabel(confusion.object, names) << " taken for " << ObjectLabel(confusion.chosen, names) << ": "
+                << confusion.count << " of " << summary.samplesOf[confusion.object] << " samples\n";
+    }
+}
+
+// The game as the user can start it: the one installed beside the lab, or
+// else by its name.
+std::string GameCommand()
+{
+    std::error_code error;
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "quelvara";
+    return !error && std::filesystem::is_regular_file(game, error) ? "'" + game.string() + "'" : "quelvara";
+}
+
+} // namespace
+
+int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    const MakeSetOptions options = ParseMakeSetOptions(arguments);
+    const std::filesystem::path target = std::filesystem::absolute(options.output).lexically_normal();
+    const std::filesystem::path folder = target.has_filename() ? target : target.parent_path();
+    RequireNewFolder(folder);
+
+    StartFontSystem();
+    const ImageSetContent content = ContentOf(options);
+    std::vector<RenderedImage> images;
+    try {
+        images = RenderImages(content);
+    } catch (const WorkError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw WorkError(error.what());
+    }
+    const ObjectNames names = NamesOf(content);
+    std::vector<QString> pictureNames;
+    for (const ObjectDrawing& object : content.objects)
+        pictureNames.push_back(object.name);
+    std::vector<ImageSetFile> files = EncodeImageSet(images);
+    files.push_back({ContactSheetFile, EncodePng(MakeContactSheet(images, pictureNames))});
+    const std::string namesText = EncodeObjectNames(names);
+    files.push_back({ObjectNamesFile, QByteArray(namesText.data(), qsizetype(namesText.size()))});
+    WriteSetFolder(folder, files);
+    out << "quelvara-lab make-set: wrote " << files.size() << " files to " << folder.string() << "\n";
+
+    ReportMeasurement(folder.string(), names, out, err);
+
+    out << "\nTo play this set, start the game in the folder:\n"
+        << "    cd '" << folder.string() << "' && " << GameCommand() << "\n"
+        << "or type the folder at the game's prompt for its image directory:\n"
+        << "    " << folder.string() << "\n";
+    return ExitSuccess;
+}

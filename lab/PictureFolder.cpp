@@ -1,0 +1,150 @@
+#include "lab/PictureFolder.h"
+
+#include "lab/CommandLine.h"
+#include "imagemaking/CompositeOnWhite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QStringList PictureFilePatterns = {"*.png", "*.jpg", "*.jpeg", "*.svg", "*.bmp"};
+
+// An SVG is drawn with its longer side this long, about the size of the
+// emoji glyphs the shipped pictures are fitted from.
+constexpr int SvgDrawingSide = 218;
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+std::vector<FolderPicture> PicturesOfList(const QDir& folder)
+{
+    QFile list(folder.filePath(PictureListFile));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw WorkError("cannot read " + Text(list.fileName()));
+    std::vector<FolderPicture> pictures;
+    QTextStream in(&list);
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split(QRegularExpression("\\s+"));
+        if (fields.size() < 3)
+            throw WorkError(Text(list.fileName()) + ", line " + std::to_string(lineNumber) +
+                            ": expected a file name, a letter and a name");
+        const QString path = folder.filePath(fields[0]);
+        if (!QFileInfo(path).isFile())
+            throw WorkError(Text(list.fileName()) + ", line " + std::to_string(lineNumber) + ": no file " +
+                            Text(path));
+        pictures.push_back({path, fields[1], fields.mid(2).join(' ')});
+    }
+    return pictures;
+}
+
+QImage ReadSvg(const QString& path)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        throw WorkError("cannot read the SVG file " + Text(path));
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = renderer.viewBoxF().size();
+    if (size.isEmpty())
+        throw WorkError("the SVG file " + Text(path) + " has no size");
+    size.scale(SvgDrawingSide, SvgDrawingSide, Qt::KeepAspectRatio);
+    QImage drawing(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())),
+                   QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    renderer.render(&painter);
+    return drawing;
+}
+
+bool HasTransparency(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) < MinimumShapeAlpha)
+                return true;
+    return false;
+}
+
+bool IsPaper(QRgb pixel)
+{
+    return qAlpha(pixel) < MinimumShapeAlpha ||
+           std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 255 - NearWhiteTolerance;
+}
+
+// Makes the near-white pixels that connect to the border transparent: the
+// paper around a drawing that has no transparency of its own.
+void TakeAwayPaper(QImage& drawing)
+{
+    const int width = drawing.width();
+    const int height = drawing.height();
+    std::vector<bool> seen(std::size_t(width) * height, false);
+    std::vector<QPoint> pending;
+    auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height || seen[std::size_t(y) * width + x])
+            return;
+        seen[std::size_t(y) * width + x] = true;
+        if (IsPaper(drawing.pixel(x, y)))
+            pending.emplace_back(x, y);
+    };
+    for (int x = 0; x < width; ++x) {
+        visit(x, 0);
+        visit(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        visit(0, y);
+        visit(width - 1, y);
+    }
+    while (!pending.empty()) {
+        const QPoint point = pending.back();
+        pending.pop_back();
+        drawing.setPixel(point, qRgba(0, 0, 0, 0));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                visit(point.x() + dx, point.y() + dy);
+    }
+}
+
+} // namespace
+
+std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
+{
+    const QDir folder(folderPath);
+    if (!folder.exists())
+        throw WorkError("no picture folder " + Text(folderPath));
+    if (QFileInfo(folder.filePath(PictureListFile)).exists())
+        return PicturesOfList(folder);
+    std::vector<FolderPicture> pictures;
+    const QStringList files =
+        folder.entryList(PictureFilePatterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files)
+        pictures.push_back({folder.filePath(file), {}, QFileInfo(file).completeBaseName()});
+    return pictures;
+}
+
+QImage ReadPictureDrawing(const QString& path)
+{
+    if (path.endsWith(".svg", Qt::CaseInsensitive))
+        return ReadSvg(path);
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw WorkError("cannot read the picture " + Text(path) + ": " + Text(reader.errorString()));
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!HasTransparency(image))
+        TakeAwayPaper(image);
+    return image;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A teacher's folder of pictures for a new image set: which files, in which
+// order, and for each its letter and name when a list file gives them.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// The list file a picture folder may hold: one line per object, in
+// ObjectIndex order: the file name, the letter and the name, separated by
+// blanks (the name may hold blanks). Blank lines and lines starting with '#'
+// are skipped.
+inline constexpr const char* PictureListFile = "liste.txt";
+
+struct FolderPicture {
+    QString path;
+    QString letter; // from the list file; empty without one
+    QString name;   // from the list file, else the file name without its extension
+};
+
+// The pictures of the folder: those its list file names, or else every PNG,
+// JPEG, SVG and BMP file in it in file-name order. A WorkError when the
+// folder or its list cannot be read, or the list names a missing file.
+std::vector<FolderPicture> PicturesOfFolder(const QString& folder);
+
+// Reads a picture file as a drawing: premultiplied ARGB, transparent where
+// nothing is drawn. An SVG is drawn about as large as an emoji glyph is
+// before fitting. In a picture without transparency, the paper is taken
+// away: the near-white pixels that connect to its border become
+// transparent, while white that the drawing encloses stays part of it. A
+// WorkError names a file that cannot be read.
+QImage ReadPictureDrawing(const QString& path);

@@ -1,0 +1,217 @@
+// quelvara-lab make-set: a teacher's own image set, made in a child process
+// as a user makes it; what it writes, how it measures it, and what it refuses.
+
+#include "LabProcess.h"
+#include "TeacherSets.h"
+#include "images/Objects.h"
+#include "lab/ObjectNames.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Nothing but the one folder the test made: no set, no half-written folder.
+void ExpectNothingWritten(const std::string& parent)
+{
+    const QStringList entries = QDir(QString::fromStdString(parent)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(entries, QStringList{"input"});
+}
+
+class MakeSet : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Input()))); }
+
+    std::string Root() const { return dir.path().toStdString(); }
+    std::string Input() const { return PathIn(Root(), "input"); }
+    std::string Output() const { return PathIn(Root(), "set"); }
+
+    QTemporaryDir dir;
+};
+
+// The set is one the game reads: 90 BMP files of 100 x 80 at 24 bits, the
+// two sounds, and the names; the report gives the three modes' accuracy, and
+// recognize measures the set with the same figure for the same poses.
+void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
+{
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    for (const char* prefix : {"resim_", "arial_", "times_"})
+        for (int object = 0; object < ObjectCount; ++object) {
+            const std::string name = std::string(prefix) + std::to_string(ObjectRowOf(object)) + "_" +
+                                     std::to_string(ObjectColumnOf(object)) + ".bmp";
+            const QImage image(QString::fromStdString(PathIn(folder, name)));
+            EXPECT_EQ(image.size(), QSize(ImageWidth, ImageHeight)) << name;
+            EXPECT_EQ(image.depth(), 32) << name; // Qt reads 24-bit BMP as RGB32
+            const std::string bytes = ReadBytes(PathIn(folder, name));
+            ASSERT_GT(bytes.size(), 30u);
+            EXPECT_EQ(int(bytes[28]), 24) << name << ": bits per pixel";
+        }
+    for (const char* sound : {"dogru.wav", "yanlis.wav"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(PathIn(folder, sound))) << sound;
+    EXPECT_NO_THROW(ObjectNamesOf(folder));
+
+    const std::regex accuracy("  (pictures|Arial letters|Times letters against Arial candidates): (\\d+) of 600 right, ");
+    std::vector<std::string> modes;
+    std::string picturesRight;
+    for (const std::string& line : LinesOf(made.out)) {
+        std::smatch match;
+        if (std::regex_search(line, match, accuracy)) {
+            modes.push_back(match[1]);
+            if (match[1] == "pictures")
+                picturesRight = match[2];
+        }
+    }
+    EXPECT_EQ(modes, (std::vector<std::string>{"pictures", "Arial letters", "Times letters against Arial candidates"}))
+        << made.out;
+    EXPECT_NE(made.out.find("start the game in the folder"), std::string::npos) << made.out;
+
+    const std::string plot = PathIn(folder, "plot.svg");
+    const LabRun measured = RunLabProgram({"recognize", "--poses", "20", "--images", folder, "--plot", plot});
+    ASSERT_EQ(measured.exitStatus, 0) << measured.err;
+    // The report and the plot name the set's own objects.
+    const ObjectNames names = ObjectNamesOf(folder);
+    const std::string label = "7 " + names[7].letter + " " + names[7].name;
+    EXPECT_NE(measured.out.find(label), std::string::npos) << label << "\n" << measured.out;
+    // Its pose map's title; SVG text runs break where the script changes.
+    EXPECT_NE(ReadBytes(plot).find(names[7].name + ":"), std::string::npos) << label;
+    EXPECT_NE(measured.out.find("(" + picturesRight + " of 600 samples)"), std::string::npos)
+        << "recognize reports the same right choices as make-set: " << picturesRight << "\n" << measured.out;
+}
+
+TEST_F(MakeSet, FromAFolderOfDrawings)
+{
+    WriteShapePictures(Input());
+    const LabRun made = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+    ExpectPlayableMeasuredSet(Output(), made);
+    // Named after their files, with the shipped letters.
+    EXPECT_EQ(ObjectNamesOf(Output())[7].name, "shape07");
+    EXPECT_EQ(ObjectNamesOf(Output())[7].letter, "G");
+}
+
+TEST_F(MakeSet, FromCyrillicCapitalsWithAListOfPictures)
+{
+    WriteShapePictures(Input());
+    // The list gives the order, the letters and the names: here reversed.
+    std::ofstream list(PathIn(Input(), "liste.txt"));
+    list << "# file letter name\n";
+    for (int n = ObjectCount - 1; n >= 0; --n) {
+        const char* extension = n == 3 ? "jpg" : n == 11 ? "bmp" : n == 7 ? "svg" : "png";
+        list << "shape" << (n < 10 ? "0" : "") << n << "." << extension << " X" << n << " shape number " << n << "\n";
+    }
+    list.close();
+    const LabRun made =
+        RunLabProgram({"make-set", "--pictures", Input(), "--letters", CyrillicCapitals, "-o", Output()});
+    ExpectPlayableMeasuredSet(Output(), made);
+    const ObjectNames names = ObjectNamesOf(Output());
+    EXPECT_EQ(names[0].letter, "А"); // --letters wins over the list's letters
+    EXPECT_EQ(names[0].name, "shape number 29");
+    EXPECT_EQ(names[29].letter, "Э");
+}
+
+// Without pictures and letters, make-set draws the shipped table: the very
+// bytes of data/images.
+TEST_F(MakeSet, OfTheShippedTableIsTheShippedSet)
+{
+    const LabRun made = RunLabProgram({"make-set", "-o", Output()});
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedImages())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(ReadBytes(PathIn(Output(), name)), ReadBytes(entry.path().string())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 92);
+}
+
+struct Refusal {
+    const char* name;
+    // "IN" and "OUT" stand for the input and output folder.
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::string message;
+    // What the input folder holds besides 30 shapes.
+    void (*prepare)(const std::string& input);
+};
+
+void Nothing(const std::string&) {}
+void OnlyTwentyNine(const std::string& input)
+{
+    std::filesystem::remove(PathIn(input, "shape29.png"));
+}
+void ThirtyOne(const std::string& input)
+{
+    std::filesystem::copy_file(PathIn(input, "shape00.png"), PathIn(input, "shape30.png"));
+}
+void Unreadable(const std::string& input)
+{
+    std::ofstream(PathIn(input, "shape05.png"), std::ios::trunc) << "not a picture";
+}
+void Duplicate(const std::string& input)
+{
+    std::filesystem::copy_file(PathIn(input, "shape01.png"), PathIn(input, "shape02.png"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+void Blank(const std::string& input)
+{
+    QImage paper(50, 40, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    paper.save(QString::fromStdString(PathIn(input, "shape04.png")));
+}
+
+const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
+
+const Refusal Refusals[] = {
+    {"no output folder", {"--letters", CyrillicCapitals}, 2, "-o OUT", Nothing},
+    {"unknown option", {"--colour", "red", "-o", "OUT"}, 2, "--colour", Nothing},
+    {"29 letters", {"--letters", TwentyNine, "-o", "OUT"}, 2, "needs 30 letters, not 29", Nothing},
+    {"31 letters", {"--letters", CyrillicCapitals + "Ю", "-o", "OUT"}, 2, "not 31", Nothing},
+    {"29 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 29 pictures", OnlyTwentyNine},
+    {"31 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 31 pictures", ThirtyOne},
+    {"unreadable picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png", Unreadable},
+    {"identical pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "objects 1 and 2 have identical pictures", Duplicate},
+    {"picture with no shape", {"--pictures", "IN", "-o", "OUT"}, 1, "shape04.png draws nothing", Blank},
+    {"letter the font lacks", {"--letters", TwentyNine + "字", "-o", "OUT"}, 1,
+     "font \"Liberation Sans\" has no glyph for \"字\" (U+5B57)", Nothing},
+    {"letter the serif font lacks", {"--letters", CyrillicCapitals, "--serif", "Noto Color Emoji", "-o", "OUT"}, 1,
+     "font \"Noto Color Emoji\" has no glyph for \"А\" (U+0410)", Nothing},
+    {"font not installed", {"--letters", CyrillicCapitals, "--sans", "No Such Family", "-o", "OUT"}, 1,
+     "font family \"No Such Family\" is not installed", Nothing},
+    {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
+     "objects 0 and 29 have identical sans-serif letters", Nothing},
+    {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
+};
+
+TEST_F(MakeSet, RefusesWithoutWritingAnything)
+{
+    for (const Refusal& refusal : Refusals) {
+        SCOPED_TRACE(refusal.name);
+        std::filesystem::remove_all(Input());
+        std::filesystem::create_directory(Input());
+        WriteShapePictures(Input());
+        refusal.prepare(Input());
+        std::vector<std::string> arguments{"make-set"};
+        for (const std::string& argument : refusal.arguments)
+            arguments.push_back(argument == "IN" ? Input() : argument == "OUT" ? Output() : argument);
+        const LabRun run = RunLabProgram(arguments);
+        EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
+        EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        ExpectNothingWritten(Root());
+    }
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The inputs a teacher gives make-set, made in the test: a folder of 30
+// simple drawn shapes and a string of 30 Cyrillic capitals.
+
+#include <string>
+
+// 30 distinct capitals that Liberation Sans and Liberation Serif both have.
+inline const std::string CyrillicCapitals = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭ";
+
+// Draws 30 distinct filled shapes into the folder as picture files, in
+// file-name order, black on opaque white paper; one of them is a JPEG, one a
+// BMP and one an SVG, the others PNG. pictures limits how many are written.
+void WriteShapePictures(const std::string& folder, int pictures = 30);
+
+// The folder plus "/" plus the name.
+std::string PathIn(const std::string& folder, const std::string& name);
