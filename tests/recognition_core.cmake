@@ -2,6 +2,7 @@
 add_executable(quelvara_recognition_core_tests
   MomentsTest.cpp
   InvariantComparisonTest.cpp
+  RoundedSumTest.cpp
 )
 target_include_directories(quelvara_recognition_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Qt only reads the shipped BMP files here; the core itself has no Qt.
