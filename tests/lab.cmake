@@ -8,6 +8,7 @@ add_executable(quelvara_lab_tests
   lab/RenderCommandTest.cpp
   lab/RecognizeCommandTest.cpp
   lab/RecognitionSummaryTest.cpp
+  lab/SampleMaskTest.cpp
 )
 target_link_libraries(quelvara_lab_tests PRIVATE quelvara_lab_core GTest::gtest_main)
 target_include_directories(quelvara_lab_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
