@@ -6,17 +6,30 @@
 
 namespace {
 
-// Sets or clears the bits of columns [left, right) of a mask row.
-void PaintSpan(std::uint64_t* row, int left, int right, bool shape)
+// The bits of columns [left, right) of a row of words, from word `word` on.
+std::uint64_t SpanBits(int left, int right, int word)
 {
-    while (left < right) {
-        const int word = left / 64;
-        const int first = left % 64;
-        const int count = std::min(right - left, 64 - first);
-        const std::uint64_t bits = (count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1)) << first;
-        row[word] = shape ? row[word] | bits : row[word] & ~bits;
-        left += count;
-    }
+    const int first = std::clamp(left - 64 * word, 0, 64);
+    const int last = std::clamp(right - 64 * word, 0, 64);
+    const auto below = [](int n) { return n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; };
+    return below(last) & ~below(first);
+}
+
+MaskSquare MaskSquareOf(const SampleSquare& square)
+{
+    const int left = std::max(square.left, 0);
+    const int top = std::max(square.top, 0);
+    const int right = std::min(square.right, SampleSize);
+    const int bottom = std::min(square.bottom, SampleSize);
+    MaskSquare mask;
+    if (left >= right || top >= bottom)
+        return mask; // wholly outside: no rows
+    mask.top = static_cast<std::uint16_t>(top);
+    mask.bottom = static_cast<std::uint16_t>(bottom);
+    mask.word = static_cast<std::uint16_t>(left / 64);
+    mask.bits = SpanBits(left, right, mask.word);
+    mask.nextBits = SpanBits(left, right, mask.word + 1);
+    return mask;
 }
 
 // Whether a shape pixel lies within SquareReach of (x, y) in the walk.
@@ -37,12 +50,9 @@ void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result)
     result.rows = rows;
     result.squares.resize(std::size_t(columns) * rows);
     const float scale = ScaleOfStep(pose.scaleStep);
-    SampleSquare* next = result.squares.data();
+    MaskSquare* next = result.squares.data();
     ForEachSampleSquare(PoseStepsOf(pose.angle, scale), scale, columns, rows,
-                        [&](int, int, const SampleSquare& square) {
-                            *next++ = {std::max(square.left, 0), std::max(square.top, 0),
-                                       std::min(square.right, SampleSize), std::min(square.bottom, SampleSize)};
-                        });
+                        [&](int, int, const SampleSquare& square) { *next++ = MaskSquareOf(square); });
 }
 
 std::vector<PaintedPixel> PaintedPixelsOf(const SampleSource& source, int tableColumns)
@@ -65,9 +75,14 @@ void DrawSampleMask(const std::vector<PaintedPixel>& pixels, const PoseSquares& 
     for (auto& row : mask)
         row.fill(0);
     for (const PaintedPixel& pixel : pixels) {
-        const SampleSquare& square = pose.squares[pixel.square];
-        for (int y = square.top; y < square.bottom; ++y)
-            PaintSpan(mask[y].data(), square.left, square.right, pixel.shape);
+        const MaskSquare& square = pose.squares[pixel.square];
+        // A shape square sets its bits, a white one clears them.
+        const std::uint64_t set = pixel.shape ? ~std::uint64_t{0} : 0;
+        for (int y = square.top; y < square.bottom; ++y) {
+            std::uint64_t* words = mask[y].data() + square.word;
+            words[0] = (words[0] & ~square.bits) | (square.bits & set);
+            words[1] = (words[1] & ~square.nextBits) | (square.nextBits & set);
+        }
     }
 }
 

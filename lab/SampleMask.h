@@ -19,10 +19,21 @@
 // row * columns + column. A square's place depends only on the pose and the
 // pixel's column and row, never on the image, so any object's walk of at most
 // these columns and rows takes its squares from here.
+// A clipped square as the mask paints it: its rows, and its columns as the
+// bits of two neighbouring words of a mask row (a square is at most
+// scale + 2 < 64 pixels wide, so it spans two words at most).
+struct MaskSquare {
+    std::uint16_t top = 0;
+    std::uint16_t bottom = 0;
+    std::uint16_t word = 0;
+    std::uint64_t bits = 0;     // its columns in that word
+    std::uint64_t nextBits = 0; // and in the word after it
+};
+
 struct PoseSquares {
     int columns = 0;
     int rows = 0;
-    std::vector<SampleSquare> squares;
+    std::vector<MaskSquare> squares;
 };
 void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 
@@ -48,9 +59,11 @@ struct PaintedPixel {
 // a PoseSquares of tableColumns columns (at least the walk's).
 std::vector<PaintedPixel> PaintedPixelsOf(const SampleSource& source, int tableColumns);
 
-// The shape of a sample: bit x % 64 of word x / 64 of row y set for a shape pixel.
+// The shape of a sample: bit x % 64 of word x / 64 of row y set for a shape
+// pixel. Each row has one more word, always 0, for the nextBits of a square
+// in the last word.
 constexpr int MaskWords = (SampleSize + 63) / 64;
-using SampleMask = std::array<std::array<std::uint64_t, MaskWords>, SampleSize>;
+using SampleMask = std::array<std::array<std::uint64_t, MaskWords + 1>, SampleSize>;
 
 // Paints the pixels' squares in order into a mask cleared to background.
 void DrawSampleMask(const std::vector<PaintedPixel>& pixels, const PoseSquares& pose, SampleMask& mask);
