@@ -81,7 +81,8 @@ void DrawSampleMask(const std::vector<PaintedPixel>& pixels, const PoseSquares& 
         for (int y = square.top; y < square.bottom; ++y) {
             std::uint64_t* words = mask[y].data() + square.word;
             words[0] = (words[0] & ~square.bits) | (square.bits & set);
-            words[1] = (words[1] & ~square.nextBits) | (square.nextBits & set);
+            if (square.nextBits != 0) // the few squares that reach into the next word
+                words[1] = (words[1] & ~square.nextBits) | (square.nextBits & set);
         }
     }
 }
