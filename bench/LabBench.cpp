@@ -1,8 +1,8 @@
 // Speed of quelvara-lab recognize: how many samples a core recognises each
 // second, and what one sample costs in its three steps: drawing it (render),
 // measuring its moments (measure) and comparing it with the 30 candidates
-// (compare). The goal: all 594,000 samples of one mode in under 2 minutes on
-// two cores, that is at least 2,475 samples per second per core.
+// (compare). The goal: all 594,000 samples of one mode in under 10 seconds on
+// two cores, that is at least 29,700 samples per second per core.
 
 #include "lab/ObjectImages.h"
 #include "lab/RecognitionRun.h"
@@ -141,6 +141,21 @@ void BM_LabRecognizeAllCores(benchmark::State& state)
     state.SetLabel(ModeTitle(ModeOf(state)));
 }
 
+// All 594,000 samples of the mode, as `quelvara-lab recognize --all-poses`
+// runs them on every core.
+void BM_LabAllPoses(benchmark::State& state)
+{
+    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    std::vector<SampleOutcome> samples = SamplesOf(AllPoses());
+    for (auto _ : state)
+        RecognizeSamples(images, samples, cores, nullptr);
+    const double total = double(state.iterations()) * samples.size();
+    state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
+    state.SetLabel(ModeTitle(ModeOf(state)));
+}
+
 void Modes(benchmark::internal::Benchmark* benchmark)
 {
     for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters})
@@ -152,5 +167,6 @@ BENCHMARK(BM_LabMeasure)->Apply(Modes);
 BENCHMARK(BM_LabCompare)->Apply(Modes);
 BENCHMARK(BM_LabRecognizeSample)->Apply(Modes);
 BENCHMARK(BM_LabRecognizeAllCores)->Apply(Modes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LabAllPoses)->Apply(Modes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

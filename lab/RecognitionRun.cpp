@@ -2,6 +2,7 @@
 
 #include "lab/CommandLine.h"
 #include "lab/Interruption.h"
+#include "lab/SampleMask.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
 #include "sample/SampleRenderer.h"
@@ -12,20 +13,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace {
 
-// Samples a worker takes at a time: few enough that the threads end
-// together, many enough that taking them costs nothing.
-constexpr std::size_t SamplesPerTake = 64;
 constexpr auto ProgressInterval = std::chrono::milliseconds(100);
-
-// A worker's own sample to draw into.
-struct ScratchSample {
-    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
-    MutablePixelView View() { return {SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()}; }
-};
 
 // How far the smallest value of the other candidates lies behind the chosen
 // one: 0 when another candidate has the same value.
@@ -62,11 +55,8 @@ std::vector<SampleOutcome> SamplesOf(const std::vector<Pose>& poses)
     return samples;
 }
 
-void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
-                     MutablePixelView scratch)
+void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& candidates, SampleOutcome& outcome)
 {
-    DrawSample(source, outcome.pose, scratch);
-    const ShapeMoments sample = ComputeShapeMoments(scratch.View());
     if (sample.pixelCount == 0) {
         outcome.chosen = NoCandidate;
         outcome.margin = 0;
@@ -83,32 +73,71 @@ void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& ca
     outcome.margin = outcome.chosen == NoCandidate ? 0 : RunnerUpMargin(values, outcome.chosen);
 }
 
+void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
+                     MutablePixelView scratch)
+{
+    DrawSample(source, outcome.pose, scratch);
+    ChooseCandidate(ComputeShapeMoments(scratch.View()), candidates, outcome);
+}
+
 void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
                       const ProgressReport& progress)
 {
     const CandidateMomentsTable candidates = MeasureCandidates(images);
-    // The views are taken here, once: the workers only read pixels.
-    std::array<SampleSource, ObjectCount> sources;
+    // What each object paints, found once: the workers only read it. The
+    // squares of a pose are shared by every object's walk, so the table
+    // covers the widest and tallest walk.
+    int tableColumns = 0;
+    int tableRows = 0;
+    std::array<std::vector<PaintedPixel>, ObjectCount> painted;
+    for (int object = 0; object < ObjectCount; ++object) {
+        const SampleSource source = SampleSourceOf(images, object);
+        tableColumns = std::max(tableColumns, std::clamp(source.columns, 0, source.pixels.width));
+        tableRows = std::max(tableRows, std::clamp(source.rows, 0, source.pixels.height));
+    }
     for (int object = 0; object < ObjectCount; ++object)
-        sources[object] = SampleSourceOf(images, object);
+        painted[object] = PaintedPixelsOf(SampleSourceOf(images, object), tableColumns);
+
+    // The samples grouped by pose, so that a pose's squares are found once
+    // for all the objects drawn in it.
+    std::vector<std::size_t> order(samples.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return PoseIndexOf(samples[a].pose) < PoseIndexOf(samples[b].pose);
+    });
+    std::vector<std::size_t> groupStarts;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || samples[order[i]].pose != samples[order[i - 1]].pose)
+            groupStarts.push_back(i);
+    groupStarts.push_back(order.size());
+    const std::size_t groupCount = groupStarts.size() - 1;
 
     const int workerCount = std::max(1, threads);
-    std::vector<ScratchSample> scratch(workerCount);
-    std::atomic<std::size_t> nextSample{0};
+    std::atomic<std::size_t> nextGroup{0};
     std::atomic<std::size_t> done{0};
     std::mutex mutex;
     std::condition_variable finished;
     int running = workerCount;
 
-    auto work = [&](ScratchSample& own) {
-        // A take lasts a few milliseconds, so an interruption stops the run at once.
+    auto work = [&] {
+        PoseSquares squares;
+        SampleMask mask;
+        std::vector<ShapeRun> runs;
+        // A pose's samples take a few milliseconds, so an interruption stops
+        // the run at once.
         while (!InterruptionRequested()) {
-            const std::size_t first = nextSample.fetch_add(SamplesPerTake);
-            if (first >= samples.size())
+            const std::size_t group = nextGroup.fetch_add(1);
+            if (group >= groupCount)
                 break;
-            const std::size_t last = std::min(first + SamplesPerTake, samples.size());
-            for (std::size_t i = first; i < last; ++i)
-                RecognizeSample(sources[samples[i].object], candidates, samples[i], own.View());
+            const std::size_t first = groupStarts[group];
+            const std::size_t last = groupStarts[group + 1];
+            ComputePoseSquares(samples[order[first]].pose, tableColumns, tableRows, squares);
+            for (std::size_t i = first; i < last; ++i) {
+                SampleOutcome& outcome = samples[order[i]];
+                DrawSampleMask(painted[outcome.object], squares, mask);
+                SampleMaskRuns(mask, runs);
+                ChooseCandidate(MomentsOfRuns(runs), candidates, outcome);
+            }
             done += last - first;
         }
         std::lock_guard lock(mutex);
@@ -117,8 +146,8 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     };
 
     std::vector<std::jthread> workers;
-    for (ScratchSample& own : scratch)
-        workers.emplace_back(work, std::ref(own));
+    for (int worker = 0; worker < workerCount; ++worker)
+        workers.emplace_back(work);
     {
         std::unique_lock lock(mutex);
         while (!finished.wait_for(lock, ProgressInterval, [&] { return running == 0; })) {

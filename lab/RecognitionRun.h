@@ -38,6 +38,9 @@ CandidateMomentsTable MeasureCandidates(const ObjectImages& images);
 // poses in the order given; nothing recognised yet.
 std::vector<SampleOutcome> SamplesOf(const std::vector<Pose>& poses);
 
+// Fills in the outcome's chosen and margin from the sample's moments.
+void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& candidates, SampleOutcome& outcome);
+
 // Draws the outcome's sample into the scratch view, measures it and chooses,
 // filling in chosen and margin.
 void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
@@ -47,7 +50,9 @@ void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& ca
 // run, and once when they are done, with the number of samples recognised.
 using ProgressReport = std::function<void(std::size_t done)>;
 
-// Recognises every sample on `threads` worker threads (at least 1). The
-// workers stop when an interruption is noted, and Interrupted is raised.
+// Recognises every sample on `threads` worker threads (at least 1), with the
+// same choices as RecognizeSample: the samples of one pose are taken together
+// and drawn as shape masks from that pose's shared squares. The workers stop when an
+// interruption is noted, and Interrupted is raised.
 void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
                       const ProgressReport& progress);

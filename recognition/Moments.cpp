@@ -1,9 +1,10 @@
 #include "recognition/Moments.h"
 
 #include "recognition/EvaluationPrecision.h"
+#include "recognition/RoundedSum.h"
 
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -13,71 +14,45 @@ struct Centroid {
     float y = 0;
 };
 
-bool IsShapePixel(const std::uint8_t* pixel)
-{
-    return ColorAt(pixel) != BackgroundColor;
-}
+// The first pass's sums are exact in 32-bit floats while they stay at or
+// below 2^24; summed as integers they give the same floats.
+constexpr std::int64_t LargestExactFloatSum = std::int64_t{1} << 24;
 
-// Background is skipped a block of pixels at a time: 8 pixels are 24 bytes,
-// three 64-bit words, all 0xFF when every pixel is white.
-constexpr int BackgroundBlockPixels = 8;
-
-bool IsBackgroundBlock(const std::uint8_t* pixel)
+// The sum of the columns begin ... end - 1.
+std::int64_t ColumnSumOf(const ShapeRun& run)
 {
-    std::uint64_t words[3];
-    static_assert(sizeof words == BackgroundBlockPixels * BytesPerPixel);
-    std::memcpy(words, pixel, sizeof words);
-    return (words[0] & words[1] & words[2]) == ~std::uint64_t{0};
-}
-
-// The column of the first shape pixel at or after column x of the row, or
-// width when there is none. Both passes visit the shape pixels through this,
-// each row from the left.
-int NextShapePixel(const std::uint8_t* row, int x, int width)
-{
-    for (; x < width; ++x) {
-        if (IsShapePixel(row + x * BytesPerPixel))
-            return x;
-        while (x + 1 + BackgroundBlockPixels <= width && IsBackgroundBlock(row + (x + 1) * BytesPerPixel))
-            x += BackgroundBlockPixels;
-    }
-    return width;
-}
-
-// Adds a term to a 32-bit sum: the addition is made in Wide and the sum is
-// rounded back to 32 bits at once.
-void Accumulate(float& sum, Wide term)
-{
-    sum = Rounded(sum + term);
-}
-
-// The same for a term that is itself a 32-bit float. The exact sum of two
-// 24-bit significands rounded first to 64 bits (or 53) and then to 24 is that
-// sum rounded to 24 bits at once, so the plain float addition gives the same
-// result, and much faster.
-void Accumulate(float& sum, float term)
-{
-    sum += term;
+    const std::int64_t n = run.end - run.begin;
+    return n * (std::int64_t{run.begin} + run.end - 1) / 2;
 }
 
 // First pass: the number of shape pixels and the sums of their column and row
 // indices, giving the centroid. Without shape pixels the centroid stays 0.
-Centroid FindCentroid(PixelView image)
+Centroid FindCentroid(std::span<const ShapeRun> runs)
 {
-    std::int32_t count = 0;
-    float columnSum = 0;
-    float rowSum = 0;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.Row(y);
-        for (int x = NextShapePixel(row, 0, image.width); x < image.width;
-             x = NextShapePixel(row, x + 1, image.width)) {
-            ++count;
-            Accumulate(columnSum, static_cast<float>(x));
-            Accumulate(rowSum, static_cast<float>(y));
+    std::int64_t count = 0;
+    std::int64_t columnTotal = 0;
+    std::int64_t rowTotal = 0;
+    for (const ShapeRun& run : runs) {
+        count += run.end - run.begin;
+        columnTotal += ColumnSumOf(run);
+        rowTotal += std::int64_t{run.y} * (run.end - run.begin);
+    }
+    float columnSum = static_cast<float>(columnTotal);
+    float rowSum = static_cast<float>(rowTotal);
+    if (columnTotal > LargestExactFloatSum || rowTotal > LargestExactFloatSum) {
+        // Beyond 2^24 the float sums round: each is added pixel by pixel, as
+        // the sums are defined, rounded after every addition.
+        columnSum = 0;
+        rowSum = 0;
+        for (const ShapeRun& run : runs) {
+            for (int x = run.begin; x < run.end; ++x) {
+                columnSum += static_cast<float>(x);
+                rowSum += static_cast<float>(run.y);
+            }
         }
     }
     Centroid centroid;
-    centroid.pixelCount = count;
+    centroid.pixelCount = static_cast<std::int32_t>(count);
     if (count > 0) {
         centroid.x = Rounded(Wide(columnSum) / count);
         centroid.y = Rounded(Wide(rowSum) / count);
@@ -86,28 +61,35 @@ Centroid FindCentroid(PixelView image)
 }
 
 // Second pass, in the same order as the first. A product term is the exact
-// product of two 32-bit factors, added without rounding it first.
-CentralMoments SumCentralMoments(PixelView image, Centroid centroid)
+// product of two 32-bit factors (48 bits, exact in double), added without
+// rounding it first.
+CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, Centroid centroid)
 {
     CentralMoments mu;
-    for (int y = 0; y < image.height; ++y) {
-        const float dy = Rounded(Wide(y) - centroid.y);
-        const float dy2 = Rounded(Wide(dy) * dy);
-        const float dy3 = Rounded(Wide(dy2) * dy);
-        const std::uint8_t* row = image.Row(y);
-        for (int x = NextShapePixel(row, 0, image.width); x < image.width;
-             x = NextShapePixel(row, x + 1, image.width)) {
+    int rowOfOffsets = -1;
+    float dy = 0, dy2 = 0, dy3 = 0;
+    for (const ShapeRun& run : runs) {
+        if (run.y != rowOfOffsets) {
+            rowOfOffsets = run.y;
+            dy = Rounded(Wide(run.y) - centroid.y);
+            dy2 = Rounded(Wide(dy) * dy);
+            dy3 = Rounded(Wide(dy2) * dy);
+        }
+        for (int x = run.begin; x < run.end; ++x) {
             // The difference and the product of two floats, each rounded
             // once: the float operations give the same values as Wide ones.
+            // A float term added to a float sum likewise: the exact sum of two
+            // 24-bit significands rounded first to 64 bits and then to 24 is
+            // that sum rounded to 24 bits at once.
             const float dx = static_cast<float>(x) - centroid.x;
             const float dx2 = dx * dx;
-            Accumulate(mu.mu02, dy2);
-            Accumulate(mu.mu11, Wide(dx) * dy);
-            Accumulate(mu.mu20, dx2);
-            Accumulate(mu.mu03, dy3);
-            Accumulate(mu.mu12, Wide(dx) * dy2);
-            Accumulate(mu.mu21, Wide(dx2) * dy);
-            Accumulate(mu.mu30, Wide(dx2) * dx);
+            mu.mu02 += dy2;
+            mu.mu11 = AddRounded(mu.mu11, double(dx) * dy);
+            mu.mu20 += dx2;
+            mu.mu03 += dy3;
+            mu.mu12 = AddRounded(mu.mu12, double(dx) * dy2);
+            mu.mu21 = AddRounded(mu.mu21, double(dx2) * dy);
+            mu.mu30 = AddRounded(mu.mu30, double(dx2) * dx);
         }
     }
     return mu;
@@ -176,11 +158,18 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
     return m;
 }
 
-ShapeMoments ComputeShapeMoments(PixelView image)
+ShapeMoments MomentsOfRuns(std::span<const ShapeRun> runs)
 {
-    const Centroid centroid = FindCentroid(image);
+    const Centroid centroid = FindCentroid(runs);
     if (centroid.pixelCount == 0)
         return ShapeMoments{};
     return MomentsFromCentralMoments(centroid.pixelCount, centroid.x, centroid.y,
-                                     SumCentralMoments(image, centroid));
+                                     SumCentralMoments(runs, centroid));
+}
+
+ShapeMoments ComputeShapeMoments(PixelView image)
+{
+    std::vector<ShapeRun> runs;
+    FindShapeRuns(image, runs);
+    return MomentsOfRuns(runs);
 }

@@ -3,9 +3,11 @@
 // the shape is moved, scaled or rotated.
 
 #include "pixels/PixelView.h"
+#include "recognition/ShapeRuns.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The measurements of one image's shape pixels. All values are 32-bit floats,
 // as the program stores and shows them.
@@ -79,3 +81,8 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
 // exact as a float) and it must hold fewer than 2^31 pixels (the count is a
 // 32-bit integer); every image of this program is far smaller.
 ShapeMoments ComputeShapeMoments(PixelView image);
+
+// The same measurement of an image given by its shape runs, in the order
+// FindShapeRuns gives them: for callers that know their shape pixels without
+// an image of colours.
+ShapeMoments MomentsOfRuns(std::span<const ShapeRun> runs);

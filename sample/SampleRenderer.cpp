@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -14,8 +15,9 @@ constexpr double AngleFactor = 3.1416;
 constexpr double PerHalfTurnDegrees = 1.0 / 180;
 
 // Paints the part of [left, right) x [top, bottom) that lies inside
-// [0, width) x [0, height).
-void FillClipped(MutablePixelView view, int width, int height, const SampleSquare& square, PixelColor color)
+// [0, width) x [0, height). Inlined into the walk: the squares are tiny and
+// thousands of calls would cost more than their painting.
+[[gnu::always_inline]] inline void FillClipped(MutablePixelView view, int width, int height, const SampleSquare& square, PixelColor color)
 {
     const int left = std::max(square.left, 0);
     const int top = std::max(square.top, 0);
@@ -83,7 +85,22 @@ PixelColor RenderPose(PixelView source, int columns, int rows, int angleDegrees,
 
 void FillView(MutablePixelView view, PixelColor color)
 {
-    FillClipped(view, view.width, view.height, {0, 0, view.width, view.height}, color);
+    if (view.width <= 0 || view.height <= 0)
+        return;
+    // The first row pixel by pixel, the others as copies of its bytes (or, for
+    // a grey such as white whose three bytes are equal, set as bytes at once).
+    // Bytes past a row's last pixel are left as they are.
+    const std::size_t rowBytes = std::size_t(view.width) * BytesPerPixel;
+    const std::uint8_t blue = static_cast<std::uint8_t>(color >> 16);
+    const bool sameBytes = blue == static_cast<std::uint8_t>(color >> 8) && blue == static_cast<std::uint8_t>(color);
+    if (!sameBytes)
+        FillClipped(view, view.width, 1, {0, 0, view.width, 1}, color);
+    for (int y = sameBytes ? 0 : 1; y < view.height; ++y) {
+        if (sameBytes)
+            std::memset(view.Row(y), blue, rowBytes);
+        else
+            std::memcpy(view.Row(y), view.Row(0), rowBytes);
+    }
 }
 
 ShapeBoundsRect ShapeBounds(PixelView image)

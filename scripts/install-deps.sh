@@ -15,6 +15,8 @@ packages=(
   libcanberra-dev libcanberra-pulse
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the moment benchmark's comparison with OpenCV (benchmarks only)
+  libopencv-dev
   # a real X display for the GUI tests and for playing without a screen
   xvfb xauth x11-utils
   # a sound server, recorder and meter for the sound test

@@ -366,3 +366,22 @@ TEST(ShapeBounds, OfAnImageWithoutPixelsIsEmpty)
 {
     EXPECT_EQ(ShapeBounds(PixelView{}), (ShapeBoundsRect{0, 0, -1, -1}));
 }
+
+TEST(FillView, PaintsEveryPixelOfEveryRowAndNoPaddingByte)
+{
+    constexpr int Width = 7, Height = 5, Padding = 3;
+    constexpr std::uint8_t PaddingByte = 0x5A;
+    constexpr int Stride = Width * BytesPerPixel + Padding;
+    for (PixelColor color : {BackgroundColor, Marker, Red, PixelColor{0x808080}}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << color);
+        std::vector<std::uint8_t> bytes(Stride * Height, PaddingByte);
+        FillView({Width, Height, Stride, bytes.data()}, color);
+        const PixelView view{Width, Height, Stride, bytes.data()};
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x)
+                EXPECT_EQ(view.At(x, y), color) << x << ", " << y;
+            for (int p = 0; p < Padding; ++p)
+                EXPECT_EQ(bytes[y * Stride + Width * BytesPerPixel + p], PaddingByte);
+        }
+    }
+}

@@ -1,0 +1,133 @@
+// The lab's fast sample shapes: the squares of a pose shared by all objects,
+// white pixels far from the shape left out, the shape kept as bits. Each must
+// give exactly the shape of the sample the game draws.
+
+#include "sample/Pose.h"
+#include "sample/SampleRenderer.h"
+#include "lab/ObjectImages.h"
+#include "lab/SampleMask.h"
+#include "recognition/ShapeRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+bool Overlap(const SampleSquare& a, const SampleSquare& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Source pixels where the walk's rounding and the clipping differ most: the
+// corners, the middle of each side and the centre of a 100 x 80 walk.
+struct Probe {
+    int x;
+    int y;
+};
+constexpr Probe Probes[] = {{0, 0}, {99, 0}, {0, 79}, {99, 79}, {50, 0}, {0, 40}, {99, 40}, {50, 79}, {50, 40}};
+
+// The unclipped squares of a walk, by source pixel.
+void WalkSquares(Pose pose, std::vector<SampleSquare>& squares)
+{
+    squares.clear();
+    const float scale = ScaleOfStep(pose.scaleStep);
+    ForEachSampleSquare(PoseStepsOf(pose.angle, scale), scale, ImageWidth, ImageHeight,
+                        [&](int, int, const SampleSquare& square) { squares.push_back(square); });
+}
+
+TEST(SquareReach, SquaresFartherApartNeverOverlapInAnyPose)
+{
+    int overlapsAtReach = 0;
+    std::vector<SampleSquare> squares;
+    for (int index = 0; index < PoseCount(); ++index) {
+        const Pose pose = PoseAt(index);
+        WalkSquares(pose, squares);
+        const auto at = [&](int x, int y) { return squares[std::size_t(y) * ImageWidth + x]; };
+        for (const Probe& probe : Probes) {
+            for (int y = std::max(0, probe.y - SquareReach - 1); y <= std::min(ImageHeight - 1, probe.y + SquareReach + 1); ++y)
+                for (int x = std::max(0, probe.x - SquareReach - 1); x <= std::min(ImageWidth - 1, probe.x + SquareReach + 1); ++x) {
+                    const int distance = std::max(std::abs(x - probe.x), std::abs(y - probe.y));
+                    const bool overlap = Overlap(at(x, y), at(probe.x, probe.y));
+                    if (distance == SquareReach + 1) {
+                        ASSERT_FALSE(overlap) << "angle " << pose.angle << " step " << pose.scaleStep << " at (" << x
+                                              << ", " << y << ") from (" << probe.x << ", " << probe.y << ")";
+                    }
+                    overlapsAtReach += distance == SquareReach && overlap;
+                }
+        }
+    }
+    // The reach is no larger than it must be: at that distance squares do meet.
+    EXPECT_GT(overlapsAtReach, 0);
+}
+
+// The shape runs of the sample drawn the game's way.
+std::vector<ShapeRun> DrawnRuns(const SampleSource& source, Pose pose)
+{
+    std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
+    const MutablePixelView sample{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
+    DrawSample(source, pose, sample);
+    std::vector<ShapeRun> runs;
+    FindShapeRuns(sample.View(), runs);
+    return runs;
+}
+
+std::vector<ShapeRun> MaskRuns(const SampleSource& source, Pose pose)
+{
+    PoseSquares squares;
+    ComputePoseSquares(pose, ImageWidth, ImageHeight, squares);
+    SampleMask mask;
+    mask[0][0] = ~std::uint64_t{0}; // drawing starts from a clear mask
+    DrawSampleMask(PaintedPixelsOf(source, ImageWidth), squares, mask);
+    std::vector<ShapeRun> runs;
+    SampleMaskRuns(mask, runs);
+    return runs;
+}
+
+std::vector<Pose> TestedPoses()
+{
+    std::vector<Pose> poses = RandomPoses(12, 16);
+    for (Pose extreme : {Pose{0, 0}, Pose{0, ScaleStepCount - 1}, Pose{90, 0}, Pose{225, ScaleStepCount - 1}})
+        poses.push_back(extreme);
+    return poses;
+}
+
+TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForEveryShippedObject)
+{
+    const std::vector<Pose> poses = TestedPoses();
+    for (SampleMode mode : {SampleMode::Pictures, SampleMode::ArialLetters, SampleMode::TimesLetters}) {
+        const ObjectImages images = LoadObjectImages(mode, QUELVARA_SOURCE_DIR "/data/images");
+        for (int object = 0; object < ObjectCount; ++object) {
+            const SampleSource source = SampleSourceOf(images, object);
+            for (const Pose& pose : poses) {
+                SCOPED_TRACE(::testing::Message() << ModeTitle(mode) << ", object " << object << ", angle "
+                                                  << pose.angle << ", step " << pose.scaleStep);
+                const std::vector<ShapeRun> expected = DrawnRuns(source, pose);
+                ASSERT_FALSE(expected.empty());
+                ASSERT_EQ(MaskRuns(source, pose), expected);
+            }
+        }
+    }
+}
+
+// Scattered shape pixels: white squares near the shape clear bits that
+// earlier shape squares set, and many runs cross a 64-pixel word.
+TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForScatteredPixels)
+{
+    std::vector<std::uint8_t> bytes(std::size_t(ImageWidth) * ImageHeight * BytesPerPixel, 0xFF);
+    std::mt19937 random(7);
+    for (std::size_t pixel = 0; pixel < bytes.size() / BytesPerPixel; ++pixel)
+        if (random() % 10 < 3)
+            bytes[pixel * BytesPerPixel + random() % BytesPerPixel] = 0xFE;
+    const SampleSource source{{ImageWidth, ImageHeight, ImageWidth * BytesPerPixel, bytes.data()}, ImageWidth,
+                              ImageHeight};
+    for (const Pose& pose : TestedPoses()) {
+        SCOPED_TRACE(::testing::Message() << "angle " << pose.angle << ", step " << pose.scaleStep);
+        EXPECT_EQ(MaskRuns(source, pose), DrawnRuns(source, pose));
+    }
+}
+
+} // namespace
