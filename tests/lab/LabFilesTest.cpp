@@ -172,15 +172,18 @@ TEST_F(LabFiles, MomentsGoesOnAfterAFileItHasNoMemoryFor)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs an address space without limit";
 #endif
-    // 8000 x 8000 pixels: 8 MB as Qt reads it (a bit a pixel), 192 MB as the
-    // game's 24-bit pixels, and a small file.
-    QImage large(8000, 8000, QImage::Format_Mono);
+    // 4096 x 4096 pixels, the most the lab reads: 2 MB as Qt reads it (a bit
+    // a pixel), 64 MB laid on white and 48 MB as the game's 24-bit pixels, in
+    // a small file. The address space is limited so that the first large
+    // allocation fails: Qt's conversions on worker threads would wait forever
+    // for a thread that cannot start.
+    QImage large(4096, 4096, QImage::Format_Mono);
     large.fill(1);
     ASSERT_TRUE(large.save(QString::fromStdString(Path("large.png")), "PNG"));
     const std::string small = ShippedImage("resim_0_0.bmp");
     constexpr long MegaByte = 1024L * 1024;
     const LabRun run = RunLabProgram({"moments", Path("large.png"), small},
-                                     LabConditions{.addressSpaceLimit = 200 * MegaByte,
+                                     LabConditions{.addressSpaceLimit = 100 * MegaByte,
                                                    // Qt's reader would refuse the image itself.
                                                    .environment = {"QT_IMAGEIO_MAXALLOC=1024"}});
     EXPECT_EQ(run.exitStatus, 1);

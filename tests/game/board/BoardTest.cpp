@@ -104,28 +104,23 @@ TEST_F(BoardTest, SilhouettesAreWhereThePictureIsNotWhite)
 
 class SilhouetteEdgeTest : public ProgramTest {};
 
-TEST_F(SilhouetteEdgeTest, ANearWhitePixelIsShapeAndAWhiteImageGivesAWhiteSilhouette)
+TEST_F(SilhouetteEdgeTest, ANearWhitePixelIsShape)
 {
+    // An image without any shape pixel is refused at start-up (the start-up
+    // tests show it); one pixel a shade off white is shape.
     ImageSetCopy set;
-    QImage white(ImageWidth, ImageHeight, QImage::Format_RGB888);
-    white.fill(Qt::white);
-    white.save(QString::fromStdString(set.File("resim_0_1.bmp")), "BMP");
-    QImage nearWhite = white;
+    QImage nearWhite(ImageWidth, ImageHeight, QImage::Format_RGB888);
+    nearWhite.fill(Qt::white);
     nearWhite.setPixelColor(30, 20, QColor(0xFF, 0xFF, 0xFE)); // 0xFEFFFF: blue one short of white
     nearWhite.save(QString::fromStdString(set.File("resim_0_2.bmp")), "BMP");
     ASSERT_TRUE(Start({.fallbackDirectory = set.Path()}));
 
-    const TBitmap& allWhite = ImageOf(ImageKind::PictureSilhouette, 0, 1);
     const TBitmap& onePixel = ImageOf(ImageKind::PictureSilhouette, 0, 2);
-    int shapeInWhite = 0;
     int shapeInNearWhite = 0;
     for (int y = 0; y < ImageHeight; ++y)
-        for (int x = 0; x < ImageWidth; ++x) {
-            shapeInWhite += allWhite.Canvas()->Pixels(x, y) != clWhite;
+        for (int x = 0; x < ImageWidth; ++x)
             shapeInNearWhite += onePixel.Canvas()->Pixels(x, y) != clWhite;
-        }
     EXPECT_EQ(ImageOf(ImageKind::Picture, 0, 2).Canvas()->Pixels(30, 20), 0xFEFFFFu);
-    EXPECT_EQ(shapeInWhite, 0);
     EXPECT_EQ(shapeInNearWhite, 1);
     EXPECT_EQ(onePixel.Canvas()->Pixels(30, 20), ColorToRGB(clBtnFace));
 }
