@@ -46,7 +46,7 @@ ImageClass LabSamples()
     // Pictures drawn as the lab draws them, one pose of each object spread
     // over the angles and scales: 30 samples, few enough to stay in the cache
     // as the other classes do, so that memory does not decide the figures.
-    const ObjectImages pictures = LoadObjectImages(SampleMode::Pictures, ShippedImages);
+    const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
     ImageClass samples;
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView view{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
@@ -60,8 +60,8 @@ ImageClass LabSamples()
 ImageClass Shipped()
 {
     ImageClass shipped;
-    const ObjectImages pictures = LoadObjectImages(SampleMode::Pictures, ShippedImages);
-    const ObjectImages letters = LoadObjectImages(SampleMode::TimesLetters, ShippedImages);
+    const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
+    const ObjectImages letters = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
     for (int object = 0; object < ObjectCount; ++object) {
         shipped.images.push_back(CopyOf(pictures.candidates[object]->View()));
         shipped.images.push_back(CopyOf(letters.candidates[object]->View()));

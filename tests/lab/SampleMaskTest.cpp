@@ -98,7 +98,7 @@ std::vector<Pose> TestedPoses()
 TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForEveryShippedObject)
 {
     const std::vector<Pose> poses = TestedPoses();
-    for (SampleMode mode : {SampleMode::Pictures, SampleMode::ArialLetters, SampleMode::TimesLetters}) {
+    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
         const ObjectImages images = LoadObjectImages(mode, QUELVARA_SOURCE_DIR "/data/images");
         for (int object = 0; object < ObjectCount; ++object) {
             const SampleSource source = SampleSourceOf(images, object);
