@@ -4,6 +4,7 @@
 #include "sample/SampleRenderer.h"
 #include "lab/FontSystem.h"
 #include "lab/ImageOptions.h"
+#include "lab/SampleOptions.h"
 #include "lab/ObjectNames.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
@@ -43,9 +44,7 @@ constexpr std::size_t ShownCandidates = 5;
 
 struct ExplainOptions {
     ImageOptions images;
-    std::optional<int> object;
-    std::optional<int> angle;
-    std::optional<int> scaleStep;
+    SampleOptions sample;
     std::string picture;
 };
 
@@ -55,25 +54,14 @@ ExplainOptions ParseExplainOptions(const std::vector<std::string>& arguments)
     Arguments args(arguments);
     while (!args.AtEnd()) {
         const std::string argument = args.Take();
-        if (TakeImageOption(args, argument, options.images))
+        if (TakeImageOption(args, argument, options.images) || TakeSampleOption(args, argument, options.sample))
             continue;
-        if (argument == "--object")
-            options.object = ParseInteger(argument, args.TakeValue(argument), 0, ObjectCount - 1);
-        else if (argument == "--angle")
-            options.angle = ParseInteger(argument, args.TakeValue(argument), 0, AngleCount - 1);
-        else if (argument == "--scale-step")
-            options.scaleStep = ParseInteger(argument, args.TakeValue(argument), 0, ScaleStepCount - 1);
-        else if (argument == "-o" || argument == "--output")
+        if (argument == "-o" || argument == "--output")
             options.picture = args.TakeValue(argument);
         else
             RejectArgument(argument);
     }
-    if (!options.object)
-        throw UsageError("explain needs --object N");
-    if (!options.angle)
-        throw UsageError("explain needs --angle A");
-    if (!options.scaleStep)
-        throw UsageError("explain needs --scale-step S");
+    RequireSampleOptions(options.sample, "explain");
     ModeOf(options.images); // refuses --times without --letters before any file is read
     return options;
 }
@@ -250,8 +238,8 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     const CandidateMomentsTable candidates = MeasureCandidates(images);
 
     Explanation explanation;
-    explanation.object = *options.object;
-    explanation.pose = {*options.angle, *options.scaleStep};
+    explanation.object = *options.sample.object;
+    explanation.pose = options.sample.ChosenPose();
     const auto sample = RenderSampleImage(images, explanation.object, explanation.pose);
     explanation.sample = ComputeShapeMoments(sample->View());
     if (explanation.sample.pixelCount == 0)

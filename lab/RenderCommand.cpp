@@ -1,6 +1,7 @@
 #include "lab/RenderCommand.h"
 
 #include "lab/ImageOptions.h"
+#include "lab/SampleOptions.h"
 #include "lab/OutputFile.h"
 #include "platform/graphics/Exception.h"
 #include "sample/Pose.h"
@@ -27,9 +28,7 @@ namespace {
 
 struct RenderOptions {
     ImageOptions images;
-    std::optional<int> object;
-    std::optional<int> angle;
-    std::optional<int> scaleStep;
+    SampleOptions sample;
     std::string output;
 };
 
@@ -39,25 +38,14 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments)
     Arguments args(arguments);
     while (!args.AtEnd()) {
         const std::string argument = args.Take();
-        if (TakeImageOption(args, argument, options.images))
+        if (TakeImageOption(args, argument, options.images) || TakeSampleOption(args, argument, options.sample))
             continue;
-        if (argument == "--object")
-            options.object = ParseInteger(argument, args.TakeValue(argument), 0, ObjectCount - 1);
-        else if (argument == "--angle")
-            options.angle = ParseInteger(argument, args.TakeValue(argument), 0, AngleCount - 1);
-        else if (argument == "--scale-step")
-            options.scaleStep = ParseInteger(argument, args.TakeValue(argument), 0, ScaleStepCount - 1);
-        else if (argument == "-o" || argument == "--output")
+        if (argument == "-o" || argument == "--output")
             options.output = args.TakeValue(argument);
         else
             RejectArgument(argument);
     }
-    if (!options.object)
-        throw UsageError("render needs --object N");
-    if (!options.angle)
-        throw UsageError("render needs --angle A");
-    if (!options.scaleStep)
-        throw UsageError("render needs --scale-step S");
+    RequireSampleOptions(options.sample, "render");
     if (options.output.empty())
         throw UsageError("render needs -o OUT.bmp");
     ModeOf(options.images); // refuses --times without --letters before any file is read
@@ -79,7 +67,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, s
     const RenderOptions options = ParseRenderOptions(arguments);
     const ObjectMode mode = ModeOf(options.images);
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
-    const auto sample = RenderSampleImage(images, *options.object, {*options.angle, *options.scaleStep});
+    const auto sample = RenderSampleImage(images, *options.sample.object, options.sample.ChosenPose());
     const PixelView pixels = sample->View();
     OutputFile file(options.output);
     file.WriteImage(QImage(pixels.top, pixels.width, pixels.height, qsizetype(pixels.stride), QImage::Format_BGR888),

@@ -1,0 +1,27 @@
+#include "lab/SampleOptions.h"
+
+#include "images/Objects.h"
+#include "sample/Pose.h"
+
+bool TakeSampleOption(Arguments& arguments, const std::string& argument, SampleOptions& options)
+{
+    if (argument == "--object")
+        options.object = ParseInteger(argument, arguments.TakeValue(argument), 0, ObjectCount - 1);
+    else if (argument == "--angle")
+        options.angle = ParseInteger(argument, arguments.TakeValue(argument), 0, AngleCount - 1);
+    else if (argument == "--scale-step")
+        options.scaleStep = ParseInteger(argument, arguments.TakeValue(argument), 0, ScaleStepCount - 1);
+    else
+        return false;
+    return true;
+}
+
+void RequireSampleOptions(const SampleOptions& options, const std::string& command)
+{
+    if (!options.object)
+        throw UsageError(command + " needs --object N");
+    if (!options.angle)
+        throw UsageError(command + " needs --angle A");
+    if (!options.scaleStep)
+        throw UsageError(command + " needs --scale-step S");
+}
