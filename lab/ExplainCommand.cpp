@@ -1,23 +1,23 @@
 #include "lab/ExplainCommand.h"
 
-#include "sample/Pose.h"
-#include "sample/SampleRenderer.h"
 #include "lab/FontSystem.h"
 #include "lab/ImageOptions.h"
-#include "lab/SampleOptions.h"
 #include "lab/ObjectNames.h"
+#include "lab/OutputFile.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
 #include "lab/RenderCommand.h"
+#include "lab/SampleOptions.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
+#include "sample/Pose.h"
+#include "sample/SampleRenderer.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <ostream>
 
 const char* const ExplainHelp = R"(usage: quelvara-lab explain --object N --angle A --scale-step S
@@ -41,30 +41,6 @@ options:
 namespace {
 
 constexpr std::size_t ShownCandidates = 5;
-
-struct ExplainOptions {
-    ImageOptions images;
-    SampleOptions sample;
-    std::string picture;
-};
-
-ExplainOptions ParseExplainOptions(const std::vector<std::string>& arguments)
-{
-    ExplainOptions options;
-    Arguments args(arguments);
-    while (!args.AtEnd()) {
-        const std::string argument = args.Take();
-        if (TakeImageOption(args, argument, options.images) || TakeSampleOption(args, argument, options.sample))
-            continue;
-        if (argument == "-o" || argument == "--output")
-            options.picture = args.TakeValue(argument);
-        else
-            RejectArgument(argument);
-    }
-    RequireSampleOptions(options.sample, "explain");
-    ModeOf(options.images); // refuses --times without --letters before any file is read
-    return options;
-}
 
 struct CandidateValues {
     int object = 0;
@@ -230,7 +206,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
 
 int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
 {
-    const ExplainOptions options = ParseExplainOptions(arguments);
+    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", nullptr);
     const ObjectMode mode = ModeOf(options.images);
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
@@ -244,12 +220,9 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     explanation.sample = ComputeShapeMoments(sample->View());
     if (explanation.sample.pixelCount == 0)
         throw WorkError("the sample has no shape pixel: the computer cannot measure it");
-    // The choice and its margin as recognize finds them, on a sample drawn anew.
+    // The choice and its margin as recognize finds them from the same sample.
     explanation.outcome = {explanation.object, explanation.pose, NoCandidate, 0};
-    auto scratch = std::make_unique<TBitmap>();
-    scratch->SetSize(SampleSize, SampleSize);
-    RecognizeSample(SampleSourceOf(images, explanation.object), candidates, explanation.outcome,
-                    scratch->MutableView());
+    ChooseCandidate(explanation.sample, candidates, explanation.outcome);
 
     for (int object = 0; object < ObjectCount; ++object)
         explanation.ranked.push_back({object, &candidates[object],
@@ -264,8 +237,11 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
                                 Number(ScaleOfStep(explanation.pose.scaleStep)) + "); " + ModeTitle(mode) +
                                 ", images from " + directory + "\n";
     WriteExplanation(out, explanation, names, heading);
-    if (!options.picture.empty() &&
-        !DrawExplanation(explanation, images, *sample, names).save(QString::fromStdString(options.picture), "PNG"))
-        throw WorkError("cannot write the picture " + options.picture);
+    if (!options.output.empty()) {
+        // Written whole or not at all, as every output of the lab.
+        OutputFile picture(options.output);
+        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), "PNG");
+        picture.Commit();
+    }
     return ExitSuccess;
 }

@@ -1,13 +1,10 @@
 #include "lab/RenderCommand.h"
 
 #include "lab/ImageOptions.h"
-#include "lab/SampleOptions.h"
 #include "lab/OutputFile.h"
-#include "platform/graphics/Exception.h"
+#include "lab/SampleOptions.h"
 #include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
-
-#include <optional>
 
 const char* const RenderHelp = R"(usage: quelvara-lab render --object N --angle A --scale-step S
                            [--letters [--times]] [--images DIR] -o OUT.bmp
@@ -24,36 +21,6 @@ options:
   -o OUT.bmp       the file to write
 )";
 
-namespace {
-
-struct RenderOptions {
-    ImageOptions images;
-    SampleOptions sample;
-    std::string output;
-};
-
-RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments)
-{
-    RenderOptions options;
-    Arguments args(arguments);
-    while (!args.AtEnd()) {
-        const std::string argument = args.Take();
-        if (TakeImageOption(args, argument, options.images) || TakeSampleOption(args, argument, options.sample))
-            continue;
-        if (argument == "-o" || argument == "--output")
-            options.output = args.TakeValue(argument);
-        else
-            RejectArgument(argument);
-    }
-    RequireSampleOptions(options.sample, "render");
-    if (options.output.empty())
-        throw UsageError("render needs -o OUT.bmp");
-    ModeOf(options.images); // refuses --times without --letters before any file is read
-    return options;
-}
-
-} // namespace
-
 std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int object, Pose pose)
 {
     auto sample = std::make_unique<TBitmap>();
@@ -64,7 +31,7 @@ std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int objec
 
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream&)
 {
-    const RenderOptions options = ParseRenderOptions(arguments);
+    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "render", "OUT.bmp");
     const ObjectMode mode = ModeOf(options.images);
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
     const auto sample = RenderSampleImage(images, *options.sample.object, options.sample.ChosenPose());

@@ -25,3 +25,24 @@ void RequireSampleOptions(const SampleOptions& options, const std::string& comma
     if (!options.scaleStep)
         throw UsageError(command + " needs --scale-step S");
 }
+
+OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& arguments, const std::string& command,
+                                              const char* requiredOutput)
+{
+    OneSampleCommandOptions options;
+    Arguments args(arguments);
+    while (!args.AtEnd()) {
+        const std::string argument = args.Take();
+        if (TakeImageOption(args, argument, options.images) || TakeSampleOption(args, argument, options.sample))
+            continue;
+        if (argument == "-o" || argument == "--output")
+            options.output = args.TakeValue(argument);
+        else
+            RejectArgument(argument);
+    }
+    RequireSampleOptions(options.sample, command);
+    if (requiredOutput && options.output.empty())
+        throw UsageError(command + " needs -o " + requiredOutput);
+    ModeOf(options.images); // refuses --times without --letters before any file is read
+    return options;
+}

@@ -3,10 +3,12 @@
 // object and its pose, --object N --angle A --scale-step S.
 
 #include "lab/CommandLine.h"
+#include "lab/ImageOptions.h"
 #include "lab/Poses.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SampleOptions {
     std::optional<int> object;
@@ -22,3 +24,15 @@ bool TakeSampleOption(Arguments& arguments, const std::string& argument, SampleO
 
 // A usage error naming the command when an option is missing.
 void RequireSampleOptions(const SampleOptions& options, const std::string& command);
+
+// The whole command line of a command that works on one sample (render,
+// explain): the image options, the sample options and -o FILE. Usage errors
+// name the command; requiredOutput, when given, is what a missing -o should
+// have been ("OUT.bmp"), and without it -o may be left out.
+struct OneSampleCommandOptions {
+    ImageOptions images;
+    SampleOptions sample;
+    std::string output;
+};
+OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& arguments, const std::string& command,
+                                              const char* requiredOutput);
