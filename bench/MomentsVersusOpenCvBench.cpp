@@ -11,6 +11,7 @@
 #include "lab/ObjectImages.h"
 #include "lab/Poses.h"
 #include "recognition/Moments.h"
+#include "recognition/SideBySideMoments.h"
 #include "support/TestImage.h"
 
 #include <benchmark/benchmark.h>
@@ -137,5 +138,39 @@ void BM_MomentsVersusOpenCv(benchmark::State& state)
     state.SetLabel(ClassNames[state.range(0)]);
 }
 BENCHMARK(BM_MomentsVersusOpenCv)->DenseRange(0, 3)->MinTime(2.0);
+
+// The lab measures many samples at once: the moments of a class's shape runs
+// (found beforehand), one shape after the other and side by side, in
+// alternating rounds. Printed: ns per shape pixel both ways.
+void BM_MomentsSideBySide(benchmark::State& state)
+{
+    const ImageClass& images = ClassOf(int(state.range(0)));
+    std::vector<std::vector<ShapeRun>> runs(images.images.size());
+    std::vector<std::span<const ShapeRun>> shapes;
+    double shape = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        FindShapeRuns(images.images[i].View(), runs[i]);
+        shapes.emplace_back(runs[i]);
+        shape += MomentsOfRuns(runs[i]).pixelCount;
+    }
+    std::vector<ShapeMoments> results(shapes.size());
+    double oneByOneBest = std::numeric_limits<double>::infinity();
+    double sideBySideBest = oneByOneBest;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (const auto& runsOfImage : shapes)
+            benchmark::DoNotOptimize(MomentsOfRuns(runsOfImage));
+        const auto middle = Clock::now();
+        MomentsOfShapes(shapes, results);
+        benchmark::DoNotOptimize(results.data());
+        const auto end = Clock::now();
+        oneByOneBest = std::min(oneByOneBest, std::chrono::duration<double, std::nano>(middle - start).count());
+        sideBySideBest = std::min(sideBySideBest, std::chrono::duration<double, std::nano>(end - middle).count());
+    }
+    state.counters["one_by_one_ns_shape_px"] = oneByOneBest / shape;
+    state.counters["side_by_side_ns_shape_px"] = sideBySideBest / shape;
+    state.SetLabel(ClassNames[state.range(0)]);
+}
+BENCHMARK(BM_MomentsSideBySide)->Arg(0)->Arg(1)->MinTime(1.0);
 
 } // namespace

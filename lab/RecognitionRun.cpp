@@ -3,6 +3,7 @@
 #include "lab/CommandLine.h"
 #include "lab/Interruption.h"
 #include "lab/SampleMask.h"
+#include "recognition/SideBySideMoments.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
 #include "sample/SampleRenderer.h"
@@ -122,7 +123,10 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     auto work = [&] {
         PoseSquares squares;
         SampleMask mask;
-        std::vector<ShapeRun> runs;
+        // A pose's samples are measured together, side by side.
+        std::vector<std::vector<ShapeRun>> runs;
+        std::vector<std::span<const ShapeRun>> shapes;
+        std::vector<ShapeMoments> moments;
         // A pose's samples take a few milliseconds, so an interruption stops
         // the run at once.
         while (!InterruptionRequested()) {
@@ -132,12 +136,19 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
             const std::size_t first = groupStarts[group];
             const std::size_t last = groupStarts[group + 1];
             ComputePoseSquares(samples[order[first]].pose, tableColumns, tableRows, squares);
-            for (std::size_t i = first; i < last; ++i) {
-                SampleOutcome& outcome = samples[order[i]];
-                DrawSampleMask(painted[outcome.object], squares, mask);
-                SampleMaskRuns(mask, runs);
-                ChooseCandidate(MomentsOfRuns(runs), candidates, outcome);
+            const std::size_t count = last - first;
+            if (runs.size() < count)
+                runs.resize(count);
+            shapes.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                DrawSampleMask(painted[samples[order[first + i]].object], squares, mask);
+                SampleMaskRuns(mask, runs[i]);
+                shapes.emplace_back(runs[i]);
             }
+            moments.resize(count);
+            MomentsOfShapes(shapes, moments);
+            for (std::size_t i = 0; i < count; ++i)
+                ChooseCandidate(moments[i], candidates, samples[order[first + i]]);
             done += last - first;
         }
         std::lock_guard lock(mutex);

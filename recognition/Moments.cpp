@@ -1,18 +1,13 @@
 #include "recognition/Moments.h"
 
 #include "recognition/EvaluationPrecision.h"
+#include "recognition/MomentPasses.h"
 #include "recognition/RoundedSum.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-struct Centroid {
-    std::int32_t pixelCount = 0;
-    float x = 0;
-    float y = 0;
-};
 
 // The first pass's sums are exact in 32-bit floats while they stay at or
 // below 2^24; summed as integers they give the same floats.
@@ -25,8 +20,8 @@ std::int64_t ColumnSumOf(const ShapeRun& run)
     return n * (std::int64_t{run.begin} + run.end - 1) / 2;
 }
 
-// First pass: the number of shape pixels and the sums of their column and row
-// indices, giving the centroid. Without shape pixels the centroid stays 0.
+} // namespace
+
 Centroid FindCentroid(std::span<const ShapeRun> runs)
 {
     std::int64_t count = 0;
@@ -60,6 +55,17 @@ Centroid FindCentroid(std::span<const ShapeRun> runs)
     return centroid;
 }
 
+RowOffsets RowOffsetsOf(std::int32_t y, const Centroid& centroid)
+{
+    RowOffsets row;
+    row.dy = Rounded(Wide(y) - centroid.y);
+    row.dy2 = Rounded(Wide(row.dy) * row.dy);
+    row.dy3 = Rounded(Wide(row.dy2) * row.dy);
+    return row;
+}
+
+namespace {
+
 // Second pass, in the same order as the first. A product term is the exact
 // product of two 32-bit factors (48 bits, exact in double), added without
 // rounding it first.
@@ -67,14 +73,13 @@ CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, Centroid centro
 {
     CentralMoments mu;
     int rowOfOffsets = -1;
-    float dy = 0, dy2 = 0, dy3 = 0;
+    RowOffsets row;
     for (const ShapeRun& run : runs) {
         if (run.y != rowOfOffsets) {
             rowOfOffsets = run.y;
-            dy = Rounded(Wide(run.y) - centroid.y);
-            dy2 = Rounded(Wide(dy) * dy);
-            dy3 = Rounded(Wide(dy2) * dy);
+            row = RowOffsetsOf(run.y, centroid);
         }
+        const float dy = row.dy, dy2 = row.dy2, dy3 = row.dy3;
         for (int x = run.begin; x < run.end; ++x) {
             // The difference and the product of two floats, each rounded
             // once: the float operations give the same values as Wide ones.

@@ -3,6 +3,7 @@
 // shape must leave unchanged.
 
 #include "recognition/Moments.h"
+#include "recognition/SideBySideMoments.h"
 #include "support/ReferenceMoments.h"
 #include "support/TestImage.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -405,6 +407,68 @@ TEST(Moments, FastPassesMatchPlainComputationOnTheImageSet)
         EXPECT_GT(expected.pixelCount, 0);
         EXPECT_EQ(expected, ComputeShapeMoments(view));
     }
+}
+
+
+// ---------------------------------------------------------------------------
+// Measured side by side, many shapes at once, every record must be the one
+// each shape gets alone: whatever the sizes of its neighbours in the batch,
+// with empty shapes among them, and in batches that do not fill the last
+// group of lanes. The shapes include sums that fall halfway between two
+// floats (the black box's centroid lies on a half pixel) and ones that reach
+// beyond 2^24.
+
+void ExpectSameAsOneByOne(const std::vector<std::vector<ShapeRun>>& runs)
+{
+    std::vector<std::span<const ShapeRun>> shapes(runs.begin(), runs.end());
+    std::vector<ShapeMoments> together(shapes.size());
+    MomentsOfShapes(shapes, together);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        SCOPED_TRACE("shape " + std::to_string(i) + " of " + std::to_string(shapes.size()));
+        EXPECT_EQ(MomentsOfRuns(shapes[i]), together[i]);
+    }
+}
+
+TEST(SideBySideMoments, EveryShapeGetsItsOwnRecord)
+{
+    std::vector<std::vector<ShapeRun>> runs;
+    for (const auto& [name, image] : VariedImages()) {
+        runs.emplace_back();
+        FindShapeRuns(image.View(), runs.back());
+    }
+    runs.insert(runs.begin() + 3, std::vector<ShapeRun>{}); // an empty shape among them
+    runs.push_back({ShapeRun{7, 3, 4}});                     // a single pixel
+    for (std::size_t count : {std::size_t{1}, std::size_t{5}, std::size_t{8}, std::size_t{13}, runs.size()}) {
+        SCOPED_TRACE("batch of " + std::to_string(count));
+        ExpectSameAsOneByOne({runs.begin(), runs.begin() + std::ptrdiff_t(count)});
+    }
+}
+
+TEST(SideBySideMoments, ShapesOfTheImageSetAndTheirSamplesAsTheLabMeasuresThem)
+{
+    const QDir directory(QStringLiteral(QUELVARA_IMAGE_DIR));
+    const QStringList files = directory.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        GTEST_SKIP() << "no image set in " << QUELVARA_IMAGE_DIR;
+    std::vector<std::vector<ShapeRun>> runs;
+    for (const QString& file : files) {
+        const QImage image = QImage(directory.filePath(file)).convertToFormat(QImage::Format_BGR888);
+        ASSERT_FALSE(image.isNull());
+        runs.emplace_back();
+        FindShapeRuns(PixelView{image.width(), image.height(), image.bytesPerLine(), image.constBits()}, runs.back());
+    }
+    ExpectSameAsOneByOne(runs);
+}
+
+TEST(SideBySideMoments, CentroidTooCloseToZeroForTheLanesIsMeasuredOneByOne)
+{
+    // 2^20 pixels in column 0 and one in column 1: the column centroid is
+    // about 2^-20, whose offsets could make a sum smaller than the smallest
+    // normal float.
+    std::vector<ShapeRun> column;
+    for (int y = 0; y <= (1 << 20); ++y)
+        column.push_back({y, 0, y == 0 ? 2 : 1});
+    ExpectSameAsOneByOne({column, {ShapeRun{0, 5, 9}, ShapeRun{1, 4, 6}}});
 }
 
 } // namespace

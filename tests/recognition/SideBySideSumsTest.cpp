@@ -1,0 +1,128 @@
+// The side-by-side second pass must round every lane's sums exactly as the
+// one-shape pass does, including the steps where a sum formed in double lands
+// halfway between two floats, and whatever the other lanes hold.
+
+#include "recognition/EvaluationPrecision.h"
+#include "recognition/SideBySideSums.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The second pass for one lane, every operation evaluated in Wide and
+// rounded to 32 bits where the value is stored.
+CentralMoments ReferenceSums(const LanePixels& lane)
+{
+    CentralMoments mu;
+    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
+    for (const auto& [x, y] : lane.pixels) {
+        const float dx = Rounded(Wide(x) - lane.centroidX);
+        const float dx2 = Rounded(Wide(dx) * dx);
+        const float dy = Rounded(Wide(y) - lane.centroidY);
+        const float dy2 = Rounded(Wide(dy) * dy);
+        const float dy3 = Rounded(Wide(dy2) * dy);
+        add(mu.mu02, dy2);
+        add(mu.mu11, Wide(dx) * dy);
+        add(mu.mu20, dx2);
+        add(mu.mu03, dy3);
+        add(mu.mu12, Wide(dx) * dy2);
+        add(mu.mu21, Wide(dx2) * dy);
+        add(mu.mu30, Wide(dx2) * dx);
+    }
+    return mu;
+}
+
+void ExpectSameBits(const CentralMoments& expected, const CentralMoments& actual)
+{
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    EXPECT_EQ(bits(expected.mu02), bits(actual.mu02)) << "mu02";
+    EXPECT_EQ(bits(expected.mu11), bits(actual.mu11)) << "mu11";
+    EXPECT_EQ(bits(expected.mu20), bits(actual.mu20)) << "mu20";
+    EXPECT_EQ(bits(expected.mu03), bits(actual.mu03)) << "mu03";
+    EXPECT_EQ(bits(expected.mu12), bits(actual.mu12)) << "mu12";
+    EXPECT_EQ(bits(expected.mu21), bits(actual.mu21)) << "mu21";
+    EXPECT_EQ(bits(expected.mu30), bits(actual.mu30)) << "mu30";
+}
+
+void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
+{
+    const std::vector<CentralMoments> sums = SumCentralMomentsSideBySide(lanes);
+    ASSERT_EQ(sums.size(), lanes.size());
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        ExpectSameBits(ReferenceSums(lanes[lane]), sums[lane]);
+    }
+}
+
+// With the centroid at 0, the first pixel (sum, 1) makes the sum of column
+// times row offsets `sum`, and the second adds the product a b to it. The
+// exact sum lies just off the halfway point between two floats; rounded to
+// double first it would land on that point and round the other way.
+struct HalfwayStep {
+    const char* name;
+    float sum;
+    float a;
+    float b;
+};
+
+const HalfwayStep HalfwaySteps[] = {
+    {"just below halfway", 0x1.000002p0f, 0x1.0001p-24f, 0x1.fffep-1f},
+    {"negated", -0x1.000002p0f, -0x1.0001p-24f, 0x1.fffep-1f},
+    {"scaled up", 0x1.000002p40f, 0x1.0001p16f, 0x1.fffep-1f},
+    {"just above halfway", 0x1.000006p0f, -0x1.0001p-24f, 0x1.fffep-1f},
+};
+
+TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
+{
+    std::vector<LanePixels> lanes;
+    for (const HalfwayStep& step : HalfwaySteps) {
+        const double term = double(step.a) * step.b;
+        // The case is real: the plain double addition would round otherwise.
+        ASSERT_NE(static_cast<float>(double(step.sum) + term), Rounded(Wide(step.sum) + Wide(term))) << step.name;
+        lanes.push_back({0, 0, {{step.sum, 1}, {step.a, step.b}}});
+    }
+    for (const LanePixels& lane : lanes)
+        ExpectLanesMatchReference({lane});
+    // All at once, beside lanes that run on without halfway steps.
+    lanes.push_back({3.25f, 1.5f, {{1, 2}, {5, 7}, {9, 1}}});
+    ExpectLanesMatchReference(lanes);
+}
+
+// Lanes of random lengths (some empty, one longer than the others by far),
+// random centroids and pixels spread over many magnitudes: from 2^-11 to
+// 2^20, so that a pixel's offset from the centroid is exact in Wide, as it
+// is for pixels of an image.
+TEST(SideBySideSums, RandomLanesMatchTheOneShapeRounding)
+{
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    const auto spread = [&](int power) {
+        const float u = unit(random);
+        return std::copysign(std::ldexp(0.5f + std::abs(u) / 2, power), u);
+    };
+    std::uniform_int_distribution<int> exponent(-10, 20);
+    std::uniform_int_distribution<int> length(0, 120);
+    const auto centroid = [&] { return random() % 4 == 0 ? 0.0f : std::abs(spread(1 + int(random() % 10))); };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<LanePixels> lanes(1 + random() % SideBySideLanes);
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            lanes[lane].centroidX = centroid();
+            lanes[lane].centroidY = centroid();
+            const int pixels = lane == 0 && round % 10 == 0 ? 2000 : length(random);
+            for (int i = 0; i < pixels; ++i)
+                lanes[lane].pixels.push_back(
+                    {spread(exponent(random)), spread(exponent(random))});
+        }
+        ExpectLanesMatchReference(lanes);
+    }
+}
+
+} // namespace
