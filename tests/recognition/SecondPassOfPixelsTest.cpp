@@ -1,9 +1,10 @@
-// The side-by-side second pass must round every lane's sums exactly as the
-// one-shape pass does, including the steps where a sum formed in double lands
-// halfway between two floats, and whatever the other lanes hold.
+// The second pass, one shape at a time with its sums in pairs and several
+// shapes side by side, must round every sum exactly as Wide arithmetic does,
+// including the steps where a sum formed in double lands halfway between two
+// floats, and whatever the other lanes hold.
 
 #include "recognition/EvaluationPrecision.h"
-#include "recognition/SideBySideSums.h"
+#include "recognition/SecondPassOfPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,11 @@ void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
     ASSERT_EQ(sums.size(), lanes.size());
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
-        ExpectSameBits(ReferenceSums(lanes[lane]), sums[lane]);
+        const CentralMoments expected = ReferenceSums(lanes[lane]);
+        ExpectSameBits(expected, sums[lane]);
+        SCOPED_TRACE("alone");
+        ExpectSameBits(expected, SumCentralMomentsOfPixels(lanes[lane].pixels, lanes[lane].centroidX,
+                                                           lanes[lane].centroidY));
     }
 }
 
@@ -79,7 +84,7 @@ const HalfwayStep HalfwaySteps[] = {
     {"just above halfway", 0x1.000006p0f, -0x1.0001p-24f, 0x1.fffep-1f},
 };
 
-TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
+TEST(SecondPassOfPixels, HalfwayStepsTakeTheWideRounding)
 {
     std::vector<LanePixels> lanes;
     for (const HalfwayStep& step : HalfwaySteps) {
@@ -99,7 +104,7 @@ TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
 // random centroids and pixels spread over many magnitudes: from 2^-11 to
 // 2^20, so that a pixel's offset from the centroid is exact in Wide, as it
 // is for pixels of an image.
-TEST(SideBySideSums, RandomLanesMatchTheOneShapeRounding)
+TEST(SecondPassOfPixels, RandomLanesMatchTheOneShapeRounding)
 {
     std::mt19937 random(2026);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
