@@ -119,8 +119,26 @@ void FindShapeRuns(PixelView image, std::vector<ShapeRun>& runs)
 
 void AppendMaskRuns(std::int32_t y, const std::uint64_t* mask, int width, std::vector<ShapeRun>& runs)
 {
-    RunCollector collector(y, runs);
-    for (int base = 0; base < width; base += 64)
-        collector.Take(base, mask[base / 64], std::min(64, width - base));
-    collector.Finish(width);
+    // A set bit of `changes` marks a column where shape begins or ends: the
+    // pixel differs from the one to its left (background left of column 0).
+    // Beginnings and ends alternate along the row.
+    std::uint64_t left = 0; // the last bit of the previous word
+    bool inRun = false;
+    std::int32_t begin = 0;
+    for (int base = 0; base < width; base += 64) {
+        const std::uint64_t bits = mask[base / 64];
+        std::uint64_t changes = bits ^ ((bits << 1) | left);
+        left = bits >> 63;
+        while (changes != 0) {
+            const std::int32_t column = base + std::countr_zero(changes);
+            changes &= changes - 1;
+            if (inRun)
+                runs.push_back({y, begin, column});
+            else
+                begin = column;
+            inRun = !inRun;
+        }
+    }
+    if (inRun)
+        runs.push_back({y, begin, width});
 }
