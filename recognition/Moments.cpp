@@ -2,8 +2,6 @@
 
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/MomentPasses.h"
-#include "recognition/PairedSums.h"
-#include "recognition/SecondPassOfPixels.h"
 #include "recognition/RoundedSum.h"
 
 #include <cmath>
@@ -66,16 +64,9 @@ RowOffsets RowOffsetsOf(std::int32_t y, const Centroid& centroid)
     return row;
 }
 
-bool SumsStayNormal(const Centroid& centroid)
-{
-    constexpr float SmallestFittingCentroid = 0x1p-19f;
-    const auto fits = [](float c) { return c == 0 || c >= SmallestFittingCentroid; };
-    return fits(centroid.x) && fits(centroid.y);
-}
-
 namespace {
 
-// Second pass, in the same order as the first, one pixel at a time. A product term is the exact
+// Second pass, in the same order as the first. A product term is the exact
 // product of two 32-bit factors (48 bits, exact in double), added without
 // rounding it first.
 CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, Centroid centroid)
@@ -107,24 +98,6 @@ CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, Centroid centro
         }
     }
     return mu;
-}
-
-// The same pass with the sums kept in pairs, for shapes whose sums stay
-// normal (nearly all).
-CentralMoments SumCentralMomentsInPairs(std::span<const ShapeRun> runs, Centroid centroid)
-{
-    PairedSums sums;
-    int rowOfOffsets = -1;
-    PairedRow row{};
-    for (const ShapeRun& run : runs) {
-        if (run.y != rowOfOffsets) {
-            rowOfOffsets = run.y;
-            row = PairedRowOf(RowOffsetsOf(run.y, centroid));
-        }
-        for (int x = run.begin; x < run.end; ++x)
-            AddPixel(sums, row, static_cast<float>(x) - centroid.x);
-    }
-    return CentralMomentsOf(sums);
 }
 
 // Hu's seven invariants of the normalised moments; each is evaluated in Wide
@@ -196,8 +169,7 @@ ShapeMoments MomentsOfRuns(std::span<const ShapeRun> runs)
     if (centroid.pixelCount == 0)
         return ShapeMoments{};
     return MomentsFromCentralMoments(centroid.pixelCount, centroid.x, centroid.y,
-                                     SumsStayNormal(centroid) ? SumCentralMomentsInPairs(runs, centroid)
-                                                              : SumCentralMoments(runs, centroid));
+                                     SumCentralMoments(runs, centroid));
 }
 
 ShapeMoments ComputeShapeMoments(PixelView image)
@@ -205,18 +177,4 @@ ShapeMoments ComputeShapeMoments(PixelView image)
     std::vector<ShapeRun> runs;
     FindShapeRuns(image, runs);
     return MomentsOfRuns(runs);
-}
-
-CentralMoments SumCentralMomentsOfPixels(std::span<const std::array<float, 2>> pixels, float centroidX,
-                                         float centroidY)
-{
-    PairedSums sums;
-    for (const auto& [x, y] : pixels) {
-        RowOffsets offsets;
-        offsets.dy = Rounded(Wide(y) - centroidY);
-        offsets.dy2 = Rounded(Wide(offsets.dy) * offsets.dy);
-        offsets.dy3 = Rounded(Wide(offsets.dy2) * offsets.dy);
-        AddPixel(sums, PairedRowOf(offsets), Rounded(Wide(x) - centroidX));
-    }
-    return CentralMomentsOf(sums);
 }

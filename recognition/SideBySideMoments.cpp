@@ -2,7 +2,7 @@
 
 #include "recognition/MomentPasses.h"
 #include "recognition/RoundedSum.h"
-#include "recognition/SecondPassOfPixels.h"
+#include "recognition/SideBySideSums.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +67,24 @@ void ExactStep(const LaneStep& step, LaneSums& sums)
         sums.mu21[lane] = AddRounded(static_cast<float>(sums.mu21[lane]), double(dx2) * dy);
         sums.mu30[lane] = AddRounded(static_cast<float>(sums.mu30[lane]), double(dx2) * dx);
     }
+}
+
+// Every value of a lane is a multiple of a power of two that its centroid
+// sets: a column offset x - cx is a multiple of the smaller of 1 and the unit
+// in the last place of cx (at least 2^-42 when cx is 0 or at least 2^-19),
+// rounding it to float keeps that, and so do the products and the rounded
+// sums. With both centroid values 0 or at least 2^-19, every term and sum is
+// a multiple of 2^-126 (three offsets at 2^-42 each at worst): a sum is then
+// either zero or a normal float, so AddRounded's test for sums below the
+// smallest normal float never holds, and the lanes test for halfway sums
+// alone. Shapes with a centroid value between 0 and 2^-19 (more than 2^19
+// pixels in the first column) are measured the scalar way.
+constexpr float SmallestSideBySideCentroid = 0x1p-19f;
+
+bool FitsSideBySide(const Centroid& centroid)
+{
+    const auto fits = [](float c) { return c == 0 || c >= SmallestSideBySideCentroid; };
+    return fits(centroid.x) && fits(centroid.y);
 }
 
 // All ones in the lanes where the double sum lies halfway between two floats,
@@ -269,7 +287,7 @@ void MomentsOfShapes(std::span<const std::span<const ShapeRun>> shapes, std::spa
         centroids[i] = FindCentroid(shapes[i]);
         if (centroids[i].pixelCount == 0)
             results[i] = ShapeMoments{};
-        else if (!SumsStayNormal(centroids[i])) // rare: more than 2^19 pixels
+        else if (!FitsSideBySide(centroids[i]))
             results[i] = MomentsOfRuns(shapes[i]);
         else
             measured.push_back(i);
@@ -317,7 +335,7 @@ std::vector<CentralMoments> SumCentralMomentsSideBySide(std::span<const LanePixe
     std::vector<LaneStep> steps(count);
     LaneSums sums;
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-        assert(SumsStayNormal(Centroid{0, lanes[lane].centroidX, lanes[lane].centroidY}));
+        assert(FitsSideBySide(Centroid{0, lanes[lane].centroidX, lanes[lane].centroidY}));
         sums.centroidX[lane] = lanes[lane].centroidX;
         sums.centroidY[lane] = lanes[lane].centroidY;
         for (std::size_t k = 0; k < count; ++k) {

@@ -1,10 +1,9 @@
-// The second pass, one shape at a time with its sums in pairs and several
-// shapes side by side, must round every sum exactly as Wide arithmetic does,
-// including the steps where a sum formed in double lands halfway between two
-// floats, and whatever the other lanes hold.
+// The side-by-side second pass must round every lane's sums exactly as the
+// one-shape pass does, including the steps where a sum formed in double lands
+// halfway between two floats, and whatever the other lanes hold.
 
 #include "recognition/EvaluationPrecision.h"
-#include "recognition/SecondPassOfPixels.h"
+#include "recognition/SideBySideSums.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +57,7 @@ void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
     ASSERT_EQ(sums.size(), lanes.size());
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
-        const CentralMoments expected = ReferenceSums(lanes[lane]);
-        ExpectSameBits(expected, sums[lane]);
-        SCOPED_TRACE("alone");
-        ExpectSameBits(expected, SumCentralMomentsOfPixels(lanes[lane].pixels, lanes[lane].centroidX,
-                                                           lanes[lane].centroidY));
+        ExpectSameBits(ReferenceSums(lanes[lane]), sums[lane]);
     }
 }
 
@@ -84,7 +79,7 @@ const HalfwayStep HalfwaySteps[] = {
     {"just above halfway", 0x1.000006p0f, -0x1.0001p-24f, 0x1.fffep-1f},
 };
 
-TEST(SecondPassOfPixels, HalfwayStepsTakeTheWideRounding)
+TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
 {
     std::vector<LanePixels> lanes;
     for (const HalfwayStep& step : HalfwaySteps) {
@@ -104,7 +99,7 @@ TEST(SecondPassOfPixels, HalfwayStepsTakeTheWideRounding)
 // random centroids and pixels spread over many magnitudes: from 2^-11 to
 // 2^20, so that a pixel's offset from the centroid is exact in Wide, as it
 // is for pixels of an image.
-TEST(SecondPassOfPixels, RandomLanesMatchTheOneShapeRounding)
+TEST(SideBySideSums, RandomLanesMatchTheOneShapeRounding)
 {
     std::mt19937 random(2026);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);

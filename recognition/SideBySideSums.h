@@ -1,7 +1,6 @@
 #pragma once
-// The second pass over pixels given directly as floats, one shape at a time
-// and several side by side, for the tests of its roundings: they need
-// offsets that no pixel grid gives.
+// The side-by-side second pass over pixels given directly as floats, for the
+// tests of its roundings: they need offsets that no pixel grid gives.
 
 #include "recognition/Moments.h"
 
@@ -24,8 +23,3 @@ struct LanePixels {
 // The central moments of each lane's pixels, rounded as the moments of a
 // shape are: what MomentsOfShapes sums for each shape.
 std::vector<CentralMoments> SumCentralMomentsSideBySide(std::span<const LanePixels> lanes);
-
-// The central moments of pixels about a centroid (each value 0 or at least
-// 2^-19), summed as the moments of one shape are.
-CentralMoments SumCentralMomentsOfPixels(std::span<const std::array<float, 2>> pixels, float centroidX,
-                                         float centroidY);
