@@ -8,8 +8,6 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
-#include <numeric>
 #include <vector>
 
 #include <immintrin.h>
@@ -164,8 +162,9 @@ bool FitsSideBySide(const Centroid& centroid)
             sum12[group] = _mm256_add_pd(mu12[group], _mm256_mul_pd(dxWide, dy2Wide));
             sum21[group] = _mm256_add_pd(mu21[group], _mm256_mul_pd(dx2Wide, dyWide));
             sum30[group] = _mm256_add_pd(mu30[group], _mm256_mul_pd(dx2Wide, dxWide));
-            halfway = _mm256_or_si256(halfway, _mm256_or_si256(_mm256_or_si256(Halfway(sum11[group]), Halfway(sum12[group])),
-                                                               _mm256_or_si256(Halfway(sum21[group]), Halfway(sum30[group]))));
+            const __m256i products = _mm256_or_si256(Halfway(sum11[group]), Halfway(sum12[group]));
+            const __m256i squares = _mm256_or_si256(Halfway(sum21[group]), Halfway(sum30[group]));
+            halfway = _mm256_or_si256(halfway, _mm256_or_si256(products, squares));
         }
         if (!_mm256_testz_si256(halfway, halfway)) [[unlikely]]
             break;
@@ -256,7 +255,8 @@ void FillLane(LaneCursor& cursor, int lane, LaneStep* steps, std::size_t count)
     std::size_t k = 0;
     while (k < count && cursor.run != cursor.end) {
         const float y = static_cast<float>(cursor.run->y);
-        const int stop = static_cast<int>(std::min<std::int64_t>(cursor.run->end, cursor.column + std::int64_t(count - k)));
+        const std::int64_t room = std::int64_t(cursor.column) + std::int64_t(count - k);
+        const int stop = static_cast<int>(std::min<std::int64_t>(cursor.run->end, room));
         for (; cursor.column < stop; ++cursor.column, ++k) {
             steps[k].x[lane] = static_cast<float>(cursor.column);
             steps[k].y[lane] = y;
