@@ -134,8 +134,7 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
             ComputePoseSquares(samples[order[first]].pose, tableColumns, tableRows, squares);
             for (std::size_t i = first; i < last; ++i) {
                 SampleOutcome& outcome = samples[order[i]];
-                DrawSampleMask(painted[outcome.object], squares, mask);
-                SampleMaskRuns(mask, runs);
+                SampleMaskRuns(mask, DrawSampleMask(painted[outcome.object], squares, mask), runs);
                 ChooseCandidate(MomentsOfRuns(runs), candidates, outcome);
             }
             done += last - first;

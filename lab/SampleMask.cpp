@@ -47,66 +47,77 @@ bool NearShape(PixelView pixels, int columns, int rows, int x, int y)
 }
 
 // A span's squares s[a] ... s[b] of one walk row, painted mask row by mask
-// row. Along a walk row the edges move one way (Rightward: left and right
-// never decrease, else never increase; Downward likewise for top and bottom),
-// and neighbouring squares touch or overlap, since a step moves a position by
-// at most the scale and a square is scale + 1 wide and high. So the squares
-// that reach a mask row are those from some k1 to some k2, and their columns
-// in that row are one unbroken stretch from the left edge of the leftmost
-// (k1 or k2) to the right edge of the rightmost (the other). Every row from
-// the span's nearest top to its farthest bottom is reached. Of the whole walk
-// row, squares first[j] to last[j] reach its j-th mask row; of the span, those
-// from max(a, first[j]) to min(b, last[j]), as the edges move one way.
-template <bool Rightward, bool Downward>
-void PaintSpan(const PoseSquares& pose, const PaintedSpan& span, SampleMask& mask)
+// row. Along a walk row the edges move one way (see PoseSquares), and
+// neighbouring squares touch or overlap, since a step moves a position by at
+// most the scale and a square is scale + 1 wide and high. So the squares of
+// the walk row that reach a mask row are those from some k1 to some k2, and
+// their columns in that row are one unbroken stretch: from the left edge of
+// the leftmost (k1 or k2) to the right edge of the rightmost (the other); the
+// pose's reach table holds it. Those of the span are the ones from max(a, k1)
+// to min(b, k2), and as the edges move one way their stretch is the walk
+// row's cut to the span's ends: no farther left than the span's leftmost left
+// edge, no farther right than its rightmost right edge. Every mask row from
+// the span's nearest top to its farthest bottom is reached.
+template <bool Downward>
+void PaintSpan(const PoseSquares& pose, const PaintedSpan& span, SampleMask& mask, MaskRows& painted)
 {
     const ClippedSquare* s = pose.squares.data() + std::size_t(span.row) * pose.columns;
     const WalkRowReach& reach = pose.reach[span.row];
-    const std::uint16_t* first = pose.first.data() + reach.offset;
-    const std::uint16_t* last = pose.last.data() + reach.offset;
-    const int a = span.column;
-    const int b = span.column + span.count - 1;
+    const RowStretch* stretches = pose.stretches.data() + reach.offset;
+    const ClippedSquare& a = s[span.column];
+    const ClippedSquare& b = s[span.column + span.count - 1];
+    const int left = pose.rightward ? a.left : b.left;
+    const int right = pose.rightward ? b.right : a.right;
     // A shape span sets its bits, a white one clears them.
     const std::uint64_t set = span.shape ? ~std::uint64_t{0} : 0;
     // The span's mask rows, as steps j from the walk row's first.
-    const int from = Downward ? s[a].top - reach.start : reach.start - (s[a].bottom - 1);
-    const int to = Downward ? s[b].bottom - reach.start : reach.start - s[b].top + 1;
-    for (int j = from; j < to; ++j) {
-        const int k1 = std::max<int>(a, first[j]);
-        const int k2 = std::min<int>(b, last[j]);
-        const int y = Downward ? reach.start + j : reach.start - j;
-        PaintStretch(mask[y].data(), Rightward ? s[k1].left : s[k2].left, Rightward ? s[k2].right : s[k1].right, set);
-    }
+    const int from = Downward ? a.top - reach.start : reach.start - (a.bottom - 1);
+    const int to = Downward ? b.bottom - reach.start : reach.start - b.top + 1;
+    if (from >= to)
+        return;
+    painted.begin = std::min(painted.begin, Downward ? reach.start + from : reach.start - to + 1);
+    painted.end = std::max(painted.end, Downward ? reach.start + to : reach.start - from + 1);
+    std::uint64_t* row = mask[Downward ? reach.start + from : reach.start - from].data();
+    constexpr std::ptrdiff_t NextRow = Downward ? MaskWords : -MaskWords;
+    for (int j = from; j < to; ++j, row += NextRow)
+        PaintStretch(row, std::max<int>(left, stretches[j].left), std::min<int>(right, stretches[j].right), set);
 }
 
-template <bool Rightward, bool Downward>
-void PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
+template <bool Downward>
+MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
 {
+    MaskRows painted{SampleSize, 0};
     for (const PaintedSpan& span : spans)
-        PaintSpan<Rightward, Downward>(pose, span, mask);
+        PaintSpan<Downward>(pose, span, mask, painted);
+    return painted.begin < painted.end ? painted : MaskRows{};
 }
 
-// Fills pose.reach, first and last for the walk row whose squares are s.
-void FindReach(const ClippedSquare* s, int columns, bool downward, PoseSquares& pose)
+// Appends to pose.reach and pose.stretches the mask rows reached by the walk
+// row whose squares are s.
+void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
 {
     const int lastColumn = columns - 1;
     WalkRowReach reach;
-    reach.offset = static_cast<int>(pose.first.size());
+    reach.offset = static_cast<int>(pose.stretches.size());
+    const auto add = [&](int k1, int k2) {
+        const ClippedSquare& leftmost = pose.rightward ? s[k1] : s[k2];
+        const ClippedSquare& rightmost = pose.rightward ? s[k2] : s[k1];
+        pose.stretches.push_back({leftmost.left, rightmost.right});
+    };
     // Downward: k1 is the first square whose bottom lies below the mask row,
     // k2 the last whose top is at or above it. Upward, rows from the bottom
     // up: k1 the first whose top is at or above it, k2 the last whose bottom
     // lies below it.
     int k1 = 0;
     int k2 = 0;
-    if (downward) {
+    if (pose.downward) {
         reach.start = s[0].top;
         for (int y = s[0].top; y < s[lastColumn].bottom; ++y) {
             while (s[k1].bottom <= y)
                 ++k1;
             while (k2 < lastColumn && s[k2 + 1].top <= y)
                 ++k2;
-            pose.first.push_back(static_cast<std::uint16_t>(k1));
-            pose.last.push_back(static_cast<std::uint16_t>(k2));
+            add(k1, k2);
         }
     } else {
         reach.start = s[0].bottom - 1;
@@ -115,8 +126,7 @@ void FindReach(const ClippedSquare* s, int columns, bool downward, PoseSquares& 
                 ++k1;
             while (k2 < lastColumn && s[k2 + 1].bottom > y)
                 ++k2;
-            pose.first.push_back(static_cast<std::uint16_t>(k1));
-            pose.last.push_back(static_cast<std::uint16_t>(k2));
+            add(k1, k2);
         }
     }
     pose.reach.push_back(reach);
@@ -138,11 +148,10 @@ void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result)
     ForEachSampleSquare(steps, scale, columns, rows,
                         [&](int, int, const SampleSquare& square) { *next++ = ClippedSquareOf(square); });
     result.reach.clear();
-    result.first.clear();
-    result.last.clear();
+    result.stretches.clear();
     if (columns > 0)
         for (int row = 0; row < rows; ++row)
-            FindReach(result.squares.data() + std::size_t(row) * columns, columns, result.downward, result);
+            FindReach(result.squares.data() + std::size_t(row) * columns, columns, result);
 }
 
 std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
@@ -169,19 +178,16 @@ std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
     return spans;
 }
 
-void DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
+MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
 {
     for (auto& row : mask)
         row.fill(0);
-    if (pose.rightward)
-        pose.downward ? PaintSpans<true, true>(spans, pose, mask) : PaintSpans<true, false>(spans, pose, mask);
-    else
-        pose.downward ? PaintSpans<false, true>(spans, pose, mask) : PaintSpans<false, false>(spans, pose, mask);
+    return pose.downward ? PaintSpans<true>(spans, pose, mask) : PaintSpans<false>(spans, pose, mask);
 }
 
-void SampleMaskRuns(const SampleMask& mask, std::vector<ShapeRun>& runs)
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs)
 {
     runs.clear();
-    for (int y = 0; y < SampleSize; ++y)
+    for (int y = rows.begin; y < rows.end; ++y)
         AppendMaskRuns(y, mask[y].data(), SampleSize, runs);
 }

@@ -33,12 +33,16 @@ struct ClippedSquare {
 };
 static_assert(SampleSize <= 255, "a clipped edge is held in one byte");
 
-// Which squares of a walk row reach a mask row: those from `first` to `last`
-// (see PaintSpan in SampleMask.cpp), for the mask rows the walk row reaches,
-// taken from `start` on in the direction the squares move.
+// The mask rows a walk row's squares reach, taken from `start` on in the
+// direction the squares move down or up, and for each the stretch of columns
+// [left, right) they cover in it (see PaintSpan in SampleMask.cpp).
 struct WalkRowReach {
     int start = 0;  // the first mask row
-    int offset = 0; // where its rows begin in PoseSquares::first and ::last
+    int offset = 0; // where its stretches begin in PoseSquares::stretches
+};
+struct RowStretch {
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
 };
 
 struct PoseSquares {
@@ -48,8 +52,7 @@ struct PoseSquares {
     bool downward = true;  // nor in y
     std::vector<ClippedSquare> squares;
     std::vector<WalkRowReach> reach; // by walk row
-    std::vector<std::uint16_t> first;
-    std::vector<std::uint16_t> last;
+    std::vector<RowStretch> stretches;
 };
 void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 
@@ -85,8 +88,15 @@ std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source);
 constexpr int MaskWords = (SampleSize + 63) / 64;
 using SampleMask = std::array<std::array<std::uint64_t, MaskWords>, SampleSize>;
 
-// Paints the spans' squares in order into a mask cleared to background.
-void DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask);
+// The mask rows [begin, end) outside which a mask holds no shape pixel.
+struct MaskRows {
+    int begin = 0;
+    int end = 0;
+};
 
-// The mask's shape runs, in the order the moments take them.
-void SampleMaskRuns(const SampleMask& mask, std::vector<ShapeRun>& runs);
+// Paints the spans' squares in order into a mask cleared to background; the
+// rows painted.
+MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask);
+
+// The shape runs of the mask's rows, in the order the moments take them.
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs);

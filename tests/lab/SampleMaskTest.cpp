@@ -81,9 +81,9 @@ std::vector<ShapeRun> MaskRuns(const SampleSource& source, Pose pose)
     ComputePoseSquares(pose, ImageWidth, ImageHeight, squares);
     SampleMask mask;
     mask[0][0] = ~std::uint64_t{0}; // drawing starts from a clear mask
-    DrawSampleMask(PaintedSpansOf(source), squares, mask);
+    const MaskRows rows = DrawSampleMask(PaintedSpansOf(source), squares, mask);
     std::vector<ShapeRun> runs;
-    SampleMaskRuns(mask, runs);
+    SampleMaskRuns(mask, rows, runs);
     return runs;
 }
 
