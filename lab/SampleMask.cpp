@@ -16,13 +16,19 @@ ClippedSquare ClippedSquareOf(const SampleSquare& square)
     return {ClippedEdge(square.left), ClippedEdge(square.top), ClippedEdge(square.right), ClippedEdge(square.bottom)};
 }
 
-// Whether a shape pixel lies within SquareReach of (x, y) in the walk.
-bool NearShape(PixelView pixels, int columns, int rows, int x, int y)
+// Whether a shape pixel the walk takes before (x, y) lies within SquareReach
+// of it: in the SquareReach rows above, or to its left in its own row.
+bool ShapeBefore(PixelView pixels, int columns, int x, int y)
 {
-    for (int v = std::max(0, y - SquareReach); v <= std::min(rows - 1, y + SquareReach); ++v)
-        for (int u = std::max(0, x - SquareReach); u <= std::min(columns - 1, x + SquareReach); ++u)
+    const int left = std::max(0, x - SquareReach);
+    const int right = std::min(columns - 1, x + SquareReach);
+    for (int v = std::max(0, y - SquareReach); v < y; ++v)
+        for (int u = left; u <= right; ++u)
             if (pixels.IsShape(u, v))
                 return true;
+    for (int u = left; u < x; ++u)
+        if (pixels.IsShape(u, y))
+            return true;
     return false;
 }
 
@@ -164,7 +170,7 @@ std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
         bool open = false; // whether the last pixel looked at was painted
         for (int x = 0; x < columns; ++x) {
             const bool shape = source.pixels.IsShape(x, y);
-            if (!shape && !NearShape(source.pixels, columns, rows, x, y)) {
+            if (!shape && !ShapeBefore(source.pixels, columns, x, y)) {
                 open = false;
                 continue;
             }

@@ -67,13 +67,16 @@ void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 // a few thousandths of a pixel, is far inside the gap to D = 4.
 constexpr int SquareReach = 3;
 
-// A white source pixel farther than SquareReach from every shape pixel paints
-// only white over white: it cannot change the shape. What is left to paint is
+// A white source pixel with no shape pixel within SquareReach among those the
+// walk takes before it paints only white over white: the squares painted
+// before it that overlap its square are all white, so every pixel of its
+// square is white already, and leaving it out leaves the sample as it was at
+// that point of the walk, and so everything after. What is left to paint is
 // taken a span at a time: neighbouring pixels of one walk row in one colour,
 // whose squares the walk paints one right after the other. Painted together
 // they give the same as one by one, since nothing comes between them and
 // their colour is the same; and their squares together hold in each mask row
-// one unbroken stretch of columns (see DrawSampleMask).
+// one unbroken stretch of columns (see PaintSpan in SampleMask.cpp).
 struct PaintedSpan {
     std::int32_t row = 0;    // its walk row
     std::int32_t column = 0; // its first column
