@@ -85,8 +85,8 @@ void PaintSpan(const PoseSquares& pose, const PaintedSpan& span, SampleMask& mas
     painted.end = std::max(painted.end, Downward ? reach.start + to : reach.start - from + 1);
     std::uint64_t* row = mask[Downward ? reach.start + from : reach.start - from].data();
     constexpr std::ptrdiff_t NextRow = Downward ? MaskWords : -MaskWords;
-    for (int j = from; j < to; ++j, row += NextRow)
-        PaintStretch(row, std::max<int>(left, stretches[j].left), std::min<int>(right, stretches[j].right), set);
+    for (const RowStretch *stretch = stretches + from, *end = stretches + to; stretch != end; ++stretch, row += NextRow)
+        PaintStretch(row, std::max<int>(left, stretch->left), std::min<int>(right, stretch->right), set);
 }
 
 template <bool Downward>
