@@ -1,9 +1,10 @@
 #pragma once
 // A sample's shape alone, one bit a pixel, drawn the fast way for the lab's
 // runs over many samples: the squares of a pose are found once and shared by
-// every object drawn in it, and only the source pixels that can change the
-// shape are painted. The result is the shape of the sample the game draws
-// after a clearing in white, pixel for pixel.
+// every object drawn in it, only the source pixels that can change the shape
+// are painted, and neighbouring pixels of a walk row in one colour are painted
+// together, a stretch of columns in each mask row. The result is the shape of
+// the sample the game draws after a clearing in white, pixel for pixel.
 
 #include "sample/SampleRenderer.h"
 #include "lab/ObjectImages.h"
