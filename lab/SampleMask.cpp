@@ -103,37 +103,34 @@ MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& po
 void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
 {
     const int lastColumn = columns - 1;
+    const bool downward = pose.downward;
+    const bool rightward = pose.rightward;
     WalkRowReach reach;
     reach.offset = static_cast<int>(pose.stretches.size());
-    const auto add = [&](int k1, int k2) {
-        const ClippedSquare& leftmost = pose.rightward ? s[k1] : s[k2];
-        const ClippedSquare& rightmost = pose.rightward ? s[k2] : s[k1];
-        pose.stretches.push_back({leftmost.left, rightmost.right});
-    };
+    reach.start = downward ? s[0].top : s[0].bottom - 1;
+    const int count = std::max(0, downward ? s[lastColumn].bottom - s[0].top : s[0].bottom - s[lastColumn].top);
+    pose.stretches.resize(pose.stretches.size() + count);
+    RowStretch* stretch = pose.stretches.data() + reach.offset;
     // Downward: k1 is the first square whose bottom lies below the mask row,
     // k2 the last whose top is at or above it. Upward, rows from the bottom
     // up: k1 the first whose top is at or above it, k2 the last whose bottom
     // lies below it.
     int k1 = 0;
     int k2 = 0;
-    if (pose.downward) {
-        reach.start = s[0].top;
-        for (int y = s[0].top; y < s[lastColumn].bottom; ++y) {
+    for (int j = 0; j < count; ++j) {
+        const int y = downward ? reach.start + j : reach.start - j;
+        if (downward) {
             while (s[k1].bottom <= y)
                 ++k1;
             while (k2 < lastColumn && s[k2 + 1].top <= y)
                 ++k2;
-            add(k1, k2);
-        }
-    } else {
-        reach.start = s[0].bottom - 1;
-        for (int y = s[0].bottom - 1; y >= s[lastColumn].top; --y) {
+        } else {
             while (s[k1].top > y)
                 ++k1;
             while (k2 < lastColumn && s[k2 + 1].bottom > y)
                 ++k2;
-            add(k1, k2);
         }
+        stretch[j] = {rightward ? s[k1].left : s[k2].left, rightward ? s[k2].right : s[k1].right};
     }
     pose.reach.push_back(reach);
 }
