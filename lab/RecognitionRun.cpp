@@ -90,14 +90,14 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     // covers the widest and tallest walk.
     int tableColumns = 0;
     int tableRows = 0;
-    std::array<std::vector<PaintedPixel>, ObjectCount> painted;
+    std::array<std::vector<PaintedSpan>, ObjectCount> painted;
     for (int object = 0; object < ObjectCount; ++object) {
         const SampleSource source = SampleSourceOf(images, object);
         tableColumns = std::max(tableColumns, std::clamp(source.columns, 0, source.pixels.width));
         tableRows = std::max(tableRows, std::clamp(source.rows, 0, source.pixels.height));
     }
     for (int object = 0; object < ObjectCount; ++object)
-        painted[object] = PaintedPixelsOf(SampleSourceOf(images, object), tableColumns);
+        painted[object] = PaintedSpansOf(SampleSourceOf(images, object));
 
     // The samples grouped by pose, so that a pose's squares are found once
     // for all the objects drawn in it.
@@ -141,8 +141,8 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
                 runs.resize(count);
             shapes.clear();
             for (std::size_t i = 0; i < count; ++i) {
-                DrawSampleMask(painted[samples[order[first + i]].object], squares, mask);
-                SampleMaskRuns(mask, runs[i]);
+                SampleMaskRuns(mask, DrawSampleMask(painted[samples[order[first + i]].object], squares, mask),
+                               runs[i]);
                 shapes.emplace_back(runs[i]);
             }
             moments.resize(count);

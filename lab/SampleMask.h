@@ -1,9 +1,10 @@
 #pragma once
 // A sample's shape alone, one bit a pixel, drawn the fast way for the lab's
 // runs over many samples: the squares of a pose are found once and shared by
-// every object drawn in it, and only the source pixels that can change the
-// shape are painted. The result is the shape of the sample the game draws
-// after a clearing in white, pixel for pixel.
+// every object drawn in it, only the source pixels that can change the shape
+// are painted, and neighbouring pixels of a walk row in one colour are painted
+// together, a stretch of columns in each mask row. The result is the shape of
+// the sample the game draws after a clearing in white, pixel for pixel.
 
 #include "sample/SampleRenderer.h"
 #include "lab/ObjectImages.h"
@@ -15,25 +16,44 @@
 #include <vector>
 
 // The squares of a walk of columns x rows source pixels in one pose, clipped
-// to the sample (a square wholly outside is empty), by source pixel: index
-// row * columns + column. A square's place depends only on the pose and the
-// pixel's column and row, never on the image, so any object's walk of at most
-// these columns and rows takes its squares from here.
-// A clipped square as the mask paints it: its rows, and its columns as the
-// bits of two neighbouring words of a mask row (a square is at most
-// scale + 2 < 64 pixels wide, so it spans two words at most).
-struct MaskSquare {
-    std::uint16_t top = 0;
-    std::uint16_t bottom = 0;
-    std::uint16_t word = 0;
-    std::uint64_t bits = 0;     // its columns in that word
-    std::uint64_t nextBits = 0; // and in the word after it
+// to the sample, by source pixel: index row * columns + column. A square's
+// place depends only on the pose and the pixel's column and row, never on the
+// image, so any object's walk of at most these columns and rows takes its
+// squares from here.
+//
+// Along a row of the walk every position advances by the same column step,
+// rounded to the nearest float each time, so each edge of the squares moves
+// one way only: left and right never decrease when the step's x part is not
+// negative and never increase when it is, and top and bottom likewise with its
+// y part. Clipping to the sample keeps that order.
+struct ClippedSquare {
+    std::uint8_t left = 0; // left and top inclusive, right and bottom exclusive,
+    std::uint8_t top = 0;  // all within [0, SampleSize]; an empty square has
+    std::uint8_t right = 0; // left >= right or top >= bottom
+    std::uint8_t bottom = 0;
+};
+static_assert(SampleSize <= 255, "a clipped edge is held in one byte");
+
+// The mask rows a walk row's squares reach, taken from `start` on in the
+// direction the squares move down or up, and for each the stretch of columns
+// [left, right) they cover in it (see PaintSpan in SampleMask.cpp).
+struct WalkRowReach {
+    int start = 0;  // the first mask row
+    int offset = 0; // where its stretches begin in PoseSquares::stretches
+};
+struct RowStretch {
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
 };
 
 struct PoseSquares {
     int columns = 0;
     int rows = 0;
-    std::vector<MaskSquare> squares;
+    bool rightward = true; // the edges along a walk row never decrease in x
+    bool downward = true;  // nor in y
+    std::vector<ClippedSquare> squares;
+    std::vector<WalkRowReach> reach; // by walk row
+    std::vector<RowStretch> stretches;
 };
 void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 
@@ -48,25 +68,39 @@ void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 // a few thousandths of a pixel, is far inside the gap to D = 4.
 constexpr int SquareReach = 3;
 
-// A white source pixel farther than SquareReach from every shape pixel paints
-// only white over white: it cannot change the shape. What is left to paint,
-// in the walk's order.
-struct PaintedPixel {
-    std::int32_t square = 0; // index into PoseSquares::squares
+// A white source pixel with no shape pixel within SquareReach among those the
+// walk takes before it paints only white over white: the squares painted
+// before it that overlap its square are all white, so every pixel of its
+// square is white already, and leaving it out leaves the sample as it was at
+// that point of the walk, and so everything after. What is left to paint is
+// taken a span at a time: neighbouring pixels of one walk row in one colour,
+// whose squares the walk paints one right after the other. Painted together
+// they give the same as one by one, since nothing comes between them and
+// their colour is the same; and their squares together hold in each mask row
+// one unbroken stretch of columns (see PaintSpan in SampleMask.cpp).
+struct PaintedSpan {
+    std::int32_t row = 0;    // its walk row
+    std::int32_t column = 0; // its first column
+    std::int32_t count = 0;  // its pixels, at least 1
     bool shape = false;
 };
-// The pixels of the source's walk that are painted, with square indices for
-// a PoseSquares of tableColumns columns (at least the walk's).
-std::vector<PaintedPixel> PaintedPixelsOf(const SampleSource& source, int tableColumns);
+// The spans of the source's walk that are painted, in the walk's order.
+std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source);
 
 // The shape of a sample: bit x % 64 of word x / 64 of row y set for a shape
-// pixel. Each row has one more word, always 0, for the nextBits of a square
-// in the last word.
+// pixel.
 constexpr int MaskWords = (SampleSize + 63) / 64;
-using SampleMask = std::array<std::array<std::uint64_t, MaskWords + 1>, SampleSize>;
+using SampleMask = std::array<std::array<std::uint64_t, MaskWords>, SampleSize>;
 
-// Paints the pixels' squares in order into a mask cleared to background.
-void DrawSampleMask(const std::vector<PaintedPixel>& pixels, const PoseSquares& pose, SampleMask& mask);
+// The mask rows [begin, end) outside which a mask holds no shape pixel.
+struct MaskRows {
+    int begin = 0;
+    int end = 0;
+};
 
-// The mask's shape runs, in the order the moments take them.
-void SampleMaskRuns(const SampleMask& mask, std::vector<ShapeRun>& runs);
+// Paints the spans' squares in order into a mask cleared to background; the
+// rows painted.
+MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask);
+
+// The shape runs of the mask's rows, in the order the moments take them.
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs);

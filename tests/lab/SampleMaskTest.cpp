@@ -78,12 +78,12 @@ std::vector<ShapeRun> DrawnRuns(const SampleSource& source, Pose pose)
 std::vector<ShapeRun> MaskRuns(const SampleSource& source, Pose pose)
 {
     PoseSquares squares;
-    ComputePoseSquares(pose, ImageWidth, ImageHeight, squares);
+    ComputePoseSquares(pose, source.columns, source.rows, squares);
     SampleMask mask;
     mask[0][0] = ~std::uint64_t{0}; // drawing starts from a clear mask
-    DrawSampleMask(PaintedPixelsOf(source, ImageWidth), squares, mask);
+    const MaskRows rows = DrawSampleMask(PaintedSpansOf(source), squares, mask);
     std::vector<ShapeRun> runs;
-    SampleMaskRuns(mask, runs);
+    SampleMaskRuns(mask, rows, runs);
     return runs;
 }
 
@@ -127,6 +127,46 @@ TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForScatteredPixels)
     for (const Pose& pose : TestedPoses()) {
         SCOPED_TRACE(::testing::Message() << "angle " << pose.angle << ", step " << pose.scaleStep);
         EXPECT_EQ(MaskRuns(source, pose), DrawnRuns(source, pose));
+    }
+}
+
+// Rows of runs of one colour, most 1 to 12 pixels long, some up to 90: spans
+// of shape and of white painted together, some wider than two mask words, in
+// every direction the squares can move along a walk row (the quarter turns
+// and their neighbours), at the smallest, a middle and the largest scale. The larger source reaches beyond the sample at
+// every pose, so spans are cut at all four sides and some squares lie wholly
+// outside.
+TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForLongSpansInEveryDirection)
+{
+    std::mt19937 random(11);
+    std::vector<Pose> poses;
+    for (int angle : {0, 1, 45, 89, 90, 91, 135, 179, 180, 181, 225, 269, 270, 271, 315, 359})
+        for (int step : {0, 30, ScaleStepCount - 1})
+            poses.push_back({angle, step});
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size size : {Size{ImageWidth, ImageHeight}, Size{240, 200}}) {
+        std::vector<std::uint8_t> bytes(std::size_t(size.width) * size.height * BytesPerPixel, 0xFF);
+        for (int y = 0; y < size.height; ++y) {
+            bool shape = random() % 2 == 0;
+            for (int x = 0; x < size.width;) {
+                const int length = 1 + int(random() % 4 == 0 ? random() % 90 : random() % 12);
+                const int end = std::min(size.width, x + length);
+                for (; x < end; ++x)
+                    if (shape)
+                        bytes[(std::size_t(y) * size.width + x) * BytesPerPixel] = 0;
+                shape = !shape;
+            }
+        }
+        const SampleSource source{{size.width, size.height, size.width * BytesPerPixel, bytes.data()}, size.width,
+                                  size.height};
+        for (const Pose& pose : poses) {
+            SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height << ", angle " << pose.angle
+                                              << ", step " << pose.scaleStep);
+            EXPECT_EQ(MaskRuns(source, pose), DrawnRuns(source, pose));
+        }
     }
 }
 
