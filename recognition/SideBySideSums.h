@@ -16,7 +16,9 @@ struct LanePixels {
     float centroidX = 0;
     float centroidY = 0;
     // Column and row of each pixel, in the order they are summed; offsets
-    // below 2^24 and fewer than 2^31 pixels.
+    // below 2^24 and multiples of 2^-42, as those of pixels of an image are,
+    // so that no sum falls below the smallest normal float; fewer than 2^31
+    // pixels.
     std::vector<std::array<float, 2>> pixels;
 };
 
