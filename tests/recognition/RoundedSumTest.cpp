@@ -3,6 +3,7 @@
 // exactly halfway between two floats.
 
 #include "recognition/RoundedSum.h"
+#include "support/HalfwaySteps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,6 @@ float InDouble(float sum, double term)
 {
     return static_cast<float>(double(sum) + term);
 }
-
-// The float after 1 and the product (2^-24 + 2^-40) (1 - 2^-16) = 2^-24 - 2^-56:
-// their exact sum lies 2^-56 below the halfway point between 1 + 2^-23 and
-// 1 + 2^-22. Double keeps 52 fraction bits, so it lands on that halfway point
-// and then rounds to the even float, 1 + 2^-22; Wide keeps 63 and rounds down.
-struct HalfwayStep {
-    const char* name;
-    float sum;
-    float factorA;
-    float factorB;
-};
-
-const HalfwayStep HalfwaySteps[] = {
-    {"just below halfway", 0x1.000002p0f, 0x1.0001p-24f, 0x1.fffep-1f},
-    {"negated", -0x1.000002p0f, -0x1.0001p-24f, 0x1.fffep-1f},
-    {"scaled up", 0x1.000002p40f, 0x1.0001p16f, 0x1.fffep-1f},
-    {"just above halfway", 0x1.000006p0f, -0x1.0001p-24f, 0x1.fffep-1f},
-};
 
 TEST(RoundedSum, HalfwayStepsTakeTheWideRounding)
 {

@@ -4,6 +4,8 @@
 
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/SideBySideSums.h"
+#include "support/HalfwaySteps.h"
+#include "support/ReferenceMoments.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +23,8 @@ namespace {
 CentralMoments ReferenceSums(const LanePixels& lane)
 {
     CentralMoments mu;
-    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
-    for (const auto& [x, y] : lane.pixels) {
-        const float dx = Rounded(Wide(x) - lane.centroidX);
-        const float dx2 = Rounded(Wide(dx) * dx);
-        const float dy = Rounded(Wide(y) - lane.centroidY);
-        const float dy2 = Rounded(Wide(dy) * dy);
-        const float dy3 = Rounded(Wide(dy2) * dy);
-        add(mu.mu02, dy2);
-        add(mu.mu11, Wide(dx) * dy);
-        add(mu.mu20, dx2);
-        add(mu.mu03, dy3);
-        add(mu.mu12, Wide(dx) * dy2);
-        add(mu.mu21, Wide(dx2) * dy);
-        add(mu.mu30, Wide(dx2) * dx);
-    }
+    for (const auto& [x, y] : lane.pixels)
+        AddReferencePixel(mu, x, y, lane.centroidX, lane.centroidY);
     return mu;
 }
 
@@ -62,31 +51,15 @@ void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
 }
 
 // With the centroid at 0, the first pixel (sum, 1) makes the sum of column
-// times row offsets `sum`, and the second adds the product a b to it. The
-// exact sum lies just off the halfway point between two floats; rounded to
-// double first it would land on that point and round the other way.
-struct HalfwayStep {
-    const char* name;
-    float sum;
-    float a;
-    float b;
-};
-
-const HalfwayStep HalfwaySteps[] = {
-    {"just below halfway", 0x1.000002p0f, 0x1.0001p-24f, 0x1.fffep-1f},
-    {"negated", -0x1.000002p0f, -0x1.0001p-24f, 0x1.fffep-1f},
-    {"scaled up", 0x1.000002p40f, 0x1.0001p16f, 0x1.fffep-1f},
-    {"just above halfway", 0x1.000006p0f, -0x1.0001p-24f, 0x1.fffep-1f},
-};
-
+// times row offsets `sum`, and the second adds the product of the factors.
 TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
 {
     std::vector<LanePixels> lanes;
     for (const HalfwayStep& step : HalfwaySteps) {
-        const double term = double(step.a) * step.b;
+        const double term = double(step.factorA) * step.factorB;
         // The case is real: the plain double addition would round otherwise.
         ASSERT_NE(static_cast<float>(double(step.sum) + term), Rounded(Wide(step.sum) + Wide(term))) << step.name;
-        lanes.push_back({0, 0, {{step.sum, 1}, {step.a, step.b}}});
+        lanes.push_back({0, 0, {{step.sum, 1}, {step.factorA, step.factorB}}});
     }
     for (const LanePixels& lane : lanes)
         ExpectLanesMatchReference({lane});

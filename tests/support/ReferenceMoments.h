@@ -7,6 +7,26 @@
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/Moments.h"
 
+// The second pass's step for one pixel at column x and row y: the offsets
+// from the centroid and their products, each rounded where it is stored, and
+// every sum rounded after its addition.
+inline void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroidX, float centroidY)
+{
+    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
+    const float dx = Rounded(x - centroidX);
+    const float dx2 = Rounded(Wide(dx) * dx);
+    const float dy = Rounded(y - centroidY);
+    const float dy2 = Rounded(Wide(dy) * dy);
+    const float dy3 = Rounded(Wide(dy2) * dy);
+    add(mu.mu02, dy2);
+    add(mu.mu11, Wide(dx) * dy);
+    add(mu.mu20, dx2);
+    add(mu.mu03, dy3);
+    add(mu.mu12, Wide(dx) * dy2);
+    add(mu.mu21, Wide(dx2) * dy);
+    add(mu.mu30, Wide(dx2) * dx);
+}
+
 inline ShapeMoments ReferenceMoments(PixelView image)
 {
     const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
@@ -29,23 +49,9 @@ inline ShapeMoments ReferenceMoments(PixelView image)
     const float centroidY = Rounded(Wide(rowSum) / count);
 
     CentralMoments mu;
-    for (int y = 0; y < image.height; ++y) {
-        const float dy = Rounded(y - Wide(centroidY));
-        const float dy2 = Rounded(Wide(dy) * dy);
-        const float dy3 = Rounded(Wide(dy2) * dy);
-        for (int x = 0; x < image.width; ++x) {
-            if (!image.IsShape(x, y))
-                continue;
-            const float dx = Rounded(x - Wide(centroidX));
-            const float dx2 = Rounded(Wide(dx) * dx);
-            add(mu.mu02, dy2);
-            add(mu.mu11, Wide(dx) * dy);
-            add(mu.mu20, dx2);
-            add(mu.mu03, dy3);
-            add(mu.mu12, Wide(dx) * dy2);
-            add(mu.mu21, Wide(dx2) * dy);
-            add(mu.mu30, Wide(dx2) * dx);
-        }
-    }
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.IsShape(x, y))
+                AddReferencePixel(mu, x, y, centroidX, centroidY);
     return MomentsFromCentralMoments(count, centroidX, centroidY, mu);
 }
