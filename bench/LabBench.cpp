@@ -126,13 +126,12 @@ void BM_LabRecognizeSample(benchmark::State& state)
     PerSample(state);
 }
 
-// The whole run on every core, over the spread samples: samples per second,
-// and per second per core.
-void BM_LabRecognizeAllCores(benchmark::State& state)
+// Recognises the samples on every core, round after round: samples per
+// second, and per second per core.
+void RecognizeOnEveryCore(benchmark::State& state, std::vector<SampleOutcome> samples)
 {
     const ObjectImages& images = ImagesOf(ModeOf(state));
     const int cores = std::max(1, int(std::thread::hardware_concurrency()));
-    std::vector<SampleOutcome> samples = SpreadSamples();
     for (auto _ : state)
         RecognizeSamples(images, samples, cores, nullptr);
     const double total = double(state.iterations()) * samples.size();
@@ -141,19 +140,17 @@ void BM_LabRecognizeAllCores(benchmark::State& state)
     state.SetLabel(ModeTitle(ModeOf(state)));
 }
 
+// The whole run on every core, over the spread samples.
+void BM_LabRecognizeAllCores(benchmark::State& state)
+{
+    RecognizeOnEveryCore(state, SpreadSamples());
+}
+
 // All 594,000 samples of the mode, as `quelvara-lab recognize --all-poses`
 // runs them on every core.
 void BM_LabAllPoses(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
-    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
-    std::vector<SampleOutcome> samples = SamplesOf(AllPoses());
-    for (auto _ : state)
-        RecognizeSamples(images, samples, cores, nullptr);
-    const double total = double(state.iterations()) * samples.size();
-    state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
-    state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
-    state.SetLabel(ModeTitle(ModeOf(state)));
+    RecognizeOnEveryCore(state, SamplesOf(AllPoses()));
 }
 
 void Modes(benchmark::internal::Benchmark* benchmark)
