@@ -9,7 +9,7 @@
 
 #include "sample/SampleRenderer.h"
 #include "lab/ObjectImages.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
 #include "recognition/SideBySideMoments.h"
 #include "support/TestImage.h"

@@ -4,7 +4,7 @@
 
 #include "images/ObjectMode.h"
 #include "images/Objects.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "platform/graphics/Graphics.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "images/Objects.h"
 #include "lab/ObjectImages.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
 
 #include <array>

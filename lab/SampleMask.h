@@ -8,7 +8,7 @@
 
 #include "sample/SampleRenderer.h"
 #include "lab/ObjectImages.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "recognition/ShapeRuns.h"
 
 #include <array>

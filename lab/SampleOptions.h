@@ -4,7 +4,7 @@
 
 #include "lab/CommandLine.h"
 #include "lab/ImageOptions.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 
 #include <optional>
 #include <string>

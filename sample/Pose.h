@@ -16,6 +16,13 @@ constexpr float ScaleOfStep(int step)
     return float(step + ScaleStepOffset) / ScaleStepDivisor;
 }
 
+// One pose: a whole-degree angle 0..359 and a scale step 0..54.
+struct Pose {
+    int angle = 0;
+    int scaleStep = 0;
+    bool operator==(const Pose&) const = default;
+};
+
 // The point of the object image that a pose puts on the centre of the sample:
 // the centre of an image 100 pixels wide and 80 high.
 constexpr int SourceCentreX = 50;

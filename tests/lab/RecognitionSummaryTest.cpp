@@ -1,7 +1,7 @@
 // What a recognition run's report is made of: the poses sampled, the counts
 // and confusions, the failure ranges, and the progress line.
 
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionSummary.h"

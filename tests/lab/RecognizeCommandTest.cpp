@@ -4,7 +4,7 @@
 #include "LabProcess.h"
 #include "game/Offering.h"
 #include "images/ImageSet.h"
-#include "lab/Poses.h"
+#include "sample/PoseWalks.h"
 #include "lab/RecognitionPlot.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"

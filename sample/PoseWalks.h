@@ -1,15 +1,11 @@
 #pragma once
-// The poses a sample can take: a whole-degree angle 0..359 and a scale step
-// 0..54 (scale (step + 50) / 70), as the game draws them.
+// Walks over the poses: every pose in order, or a seeded random choice of
+// them, as the lab measures them.
+
+#include "sample/Pose.h"
 
 #include <cstdint>
 #include <vector>
-
-struct Pose {
-    int angle = 0;
-    int scaleStep = 0;
-    bool operator==(const Pose&) const = default;
-};
 
 // Every pose: AngleCount x ScaleStepCount of them.
 int PoseCount();

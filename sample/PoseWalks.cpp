@@ -1,6 +1,4 @@
-#include "lab/Poses.h"
-
-#include "sample/Pose.h"
+#include "sample/PoseWalks.h"
 
 #include <algorithm>
 #include <numeric>
