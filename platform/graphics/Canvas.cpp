@@ -176,13 +176,18 @@ int TCanvas::TextHeight(const std::string&) const
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
+    Draw(x, y, bitmap.View());
+}
+
+void TCanvas::Draw(int x, int y, PixelView pixels)
+{
     QImage& image = target_.Image();
-    const QRect area = ClipToImage(image, QRect(x, y, bitmap.Width(), bitmap.Height()));
-    if (area.isEmpty() || bitmap.Width() <= 0 || bitmap.Height() <= 0)
+    const QRect area = ClipToImage(image, QRect(x, y, pixels.width, pixels.height));
+    if (area.isEmpty() || pixels.width <= 0 || pixels.height <= 0)
         return;
     const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
     for (int row = area.top(); row <= area.bottom(); ++row) {
-        const std::uint8_t* from = bitmap.ScanLine(row - y) + (area.left() - x) * BytesPerPixel;
+        const std::uint8_t* from = pixels.Row(row - y) + (area.left() - x) * BytesPerPixel;
         std::memcpy(image.scanLine(row) + area.left() * BytesPerPixel, from, rowBytes);
     }
     target_.Changed(area);

@@ -2,7 +2,6 @@
 // fill with its colour carried through, and the bounds of an upright shape.
 // Run on the shipped images and on small fixtures that show one thing each.
 
-#include "game/Offering.h"
 #include "images/ImageSet.h"
 #include "sample/SampleRenderer.h"
 
