@@ -9,12 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::string ShippedImageDirectory()
-{
-    const char* source = std::getenv("QUELVARA_SOURCE_DIR");
-    return std::string(source ? source : QUELVARA_SOURCE_DIR) + "/data/images";
-}
-
 Game& TheGame()
 {
     return Form1->game;

@@ -6,14 +6,12 @@
 #include "app/Unit1.h"
 #include "support/Gui.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/ShippedImages.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-// The shipped image set in the source tree.
-std::string ShippedImageDirectory();
 
 // The running program's game.
 Game& TheGame();

@@ -246,6 +246,58 @@ INSTANTIATE_TEST_SUITE_P(, WrongDrop, ::testing::Values(true, false), [](const a
     return info.param ? "SoundOn" : "SoundOff";
 });
 
+// A board drawn anew after a wrong drop takes the object left there away:
+// the next drag's first movement must not paint back the old board beneath.
+struct BoardRedraw {
+    const char* what;
+    void (*command)(TForm1&);
+};
+
+std::ostream& operator<<(std::ostream& out, const BoardRedraw& r)
+{
+    return out << r.what;
+}
+
+class AfterAWrongDrop : public DragDropGame, public ::testing::WithParamInterface<BoardRedraw> {};
+
+TEST_P(AfterAWrongDrop, TheBoardDrawnAnewIsNotOverwrittenByTheNextDrag)
+{
+    // A cell that holds another object, whose silhouette also differs from
+    // the one cell 0 of an ordered board shows.
+    int cell = (CurrentCell() + 7) % ObjectCount;
+    while (TheGame().Arrangement[cell] == cell || cell == CurrentCell())
+        cell = (cell + 1) % ObjectCount;
+    const QPoint release = CellCentre(cell);
+    Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), release, 5));
+    ASSERT_EQ(sounds.FileNames(), std::vector<std::string>{ShippedSound("yanlis.wav")});
+
+    GetParam().command(Form());
+    dialogs.Clear();
+    const int shown = TheGame().Arrangement[cell];
+    const ImageKind kind = CellImageKind(TheGame().CurrentMode(), TheGame().PlacedFlags[shown]);
+    ASSERT_TRUE(CellShows(cell, kind, shown));
+
+    gui::Press(Form(), SampleBoxCentre());
+    gui::MoveTo(Form(), SampleBoxCentre() + QPoint(2, 0));
+    EXPECT_TRUE(CellShows(cell, kind, shown)) << "a piece of the old board came back";
+    // The grid line beside the cell keeps no trace of the object either.
+    const TPoint corner = CellCorner(cell);
+    for (int y = corner.Y; y < corner.Y + ImageHeight; ++y)
+        ASSERT_EQ(SurfacePixel(corner.X + ImageWidth + 1, y), clBlack) << "grid at y " << y;
+    gui::Release(Form(), SampleBoxCentre() + QPoint(2, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterAWrongDrop, ::testing::Values(
+    BoardRedraw{"a new game of letters", [](TForm1& form) { gui::ClickControl(*form.RadioButton4); }},
+    BoardRedraw{"the board ordered", [](TForm1& form) { gui::ClickControl(*form.CheckBox2); }},
+    BoardRedraw{"a game ended by the computer", [](TForm1& form) { gui::ClickControl(*form.Button6); }},
+    BoardRedraw{"the last object placed by the computer", [](TForm1& form) {
+        for (int o = 0; o < ObjectCount; ++o)
+            TheGame().PlacedFlags[o] = o != TheGame().CurrentObject.ObjectIndex;
+        TheGame().PlacedCount = ObjectCount - 1;
+        gui::ClickControl(*form.Button5);
+    }}));
+
 // ---------------------------------------------------------------- across cells
 
 struct Release {

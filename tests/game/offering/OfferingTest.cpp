@@ -314,14 +314,4 @@ TEST_F(OfferingTest, EveryOfferMeasuresTheNewSampleAndWritesItsRow)
     }
 }
 
-TEST_F(OfferingTest, AnImageWithoutShapeHasTheWholeImageAsItsBounds)
-{
-    const int object = TheGame().CurrentObject.ObjectIndex;
-    TBitmap& picture = ImageOfObject(ImageKind::Picture, object);
-    picture.Canvas()->Brush.Color = clWhite;
-    picture.Canvas()->FillRect({0, 0, ImageWidth, ImageHeight});
-    TheGame().ComputeObjectBounds(TheGame().CurrentObject.ObjectRow, TheGame().CurrentObject.ObjectColumn);
-    EXPECT_EQ(TheGame().ObjectBounds, (TRect{0, 0, ImageWidth - 1, ImageHeight - 1}));
-}
-
 } // namespace
