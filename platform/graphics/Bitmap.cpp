@@ -3,6 +3,7 @@
 #include "platform/graphics/BitmapFile.h"
 #include "platform/graphics/CanvasTarget.h"
 #include "platform/graphics/Exception.h"
+#include "platform/graphics/TextLayer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,8 +13,12 @@ struct TBitmap::Impl : CanvasTarget {
     int height = 0;
     QImage image; // null while width or height is 0
     TCanvas canvas{*this};
+    // Text copied in from a window surface, so that it is crisp again when
+    // drawn back onto a surface shown larger.
+    TextLayer text;
 
     QImage& Image() override { return image; }
+    TextLayer* Text() override { return &text; }
 
     void Resize(int newWidth, int newHeight)
     {
@@ -33,6 +38,7 @@ struct TBitmap::Impl : CanvasTarget {
         image = resized;
         width = newWidth;
         height = newHeight;
+        text.Resize(width, height);
     }
 };
 
@@ -76,6 +82,7 @@ void TBitmap::LoadFromFile(const std::string& fileName)
     impl_->image = loaded;
     impl_->width = loaded.width();
     impl_->height = loaded.height();
+    impl_->text.Resize(impl_->width, impl_->height);
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const

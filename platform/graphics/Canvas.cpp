@@ -3,9 +3,11 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasTarget.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/graphics/TextLayer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +48,38 @@ int LineHeight(const TFont& font, const QFontMetrics& metrics)
     return std::max(metrics.height(), designed);
 }
 
+// What was drawn over an area that is not text: the area shows text no more.
+void ClearText(CanvasTarget& target, const QRect& area)
+{
+    if (TextLayer* text = target.Text())
+        text->Clear(area);
+}
+
+// The text a copy carries over: only a copy at the same size carries text,
+// and only from where the source has pixels; elsewhere the copied area shows
+// text no more.
+void CopyText(CanvasTarget& target, const QRect& area, CanvasTarget& source, const TRect& sourceRect,
+              const TRect& destination)
+{
+    TextLayer* into = target.Text();
+    if (!into)
+        return;
+    const TextLayer* from = source.Text();
+    QRegion notCopied(area);
+    if (from && sourceRect.Width() == destination.Width() && sourceRect.Height() == destination.Height()) {
+        const QPoint offset(sourceRect.Left - destination.Left, sourceRect.Top - destination.Top);
+        const QImage& sourceImage = source.Image();
+        const QRect copied =
+            area.translated(offset).intersected(QRect(0, 0, sourceImage.width(), sourceImage.height()));
+        if (!copied.isEmpty()) {
+            into->CopyFrom(*from, copied, copied.topLeft() - offset);
+            notCopied -= copied.translated(-offset);
+        }
+    }
+    for (const QRect& rest : notCopied)
+        into->Clear(rest);
+}
+
 } // namespace
 
 TCanvas::TCanvas(CanvasTarget& target) : target_(target) {}
@@ -65,6 +99,7 @@ void TCanvas::SetPixels(int x, int y, TColor color)
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
     StoreColor(image.scanLine(y) + x * BytesPerPixel, ColorToRGB(color));
+    ClearText(target_, QRect(x, y, 1, 1));
     target_.Changed(QRect(x, y, 1, 1));
 }
 
@@ -75,6 +110,7 @@ void TCanvas::FillRect(const TRect& rect)
     if (rect.Width() <= 0 || rect.Height() <= 0 || area.isEmpty())
         return;
     FillArea(image, area, ColorToRGB(Brush.Color));
+    ClearText(target_, area);
     target_.Changed(area);
 }
 
@@ -123,6 +159,7 @@ void TCanvas::LineTo(int x, int y)
     while (px != x || py != y) {
         const QRect stamp = ClipToImage(image, QRect(px - before, py - before, width, width));
         FillArea(image, stamp, rgb);
+        ClearText(target_, stamp);
         touched = touched.united(stamp);
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -149,6 +186,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QFontMetrics metrics(font);
     const int lineHeight = LineHeight(Font, metrics);
     const QRect extent(x, y, metrics.horizontalAdvance(string), lineHeight);
+    const int baseline = y + lineHeight - metrics.descent();
     {
         QPainter painter(&image);
         painter.fillRect(extent, ToQColor(Brush.Color));
@@ -157,11 +195,22 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         painter.setClipRect(extent);
         painter.setFont(font);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(x, y + lineHeight - metrics.descent(), string);
+        painter.drawText(x, baseline, string);
     }
     const QRect changed = ClipToImage(image, extent);
-    if (!changed.isEmpty())
-        target_.Changed(changed);
+    if (changed.isEmpty())
+        return;
+    if (TextLayer* layer = target_.Text()) {
+        auto run = std::make_shared<TextRun>();
+        run->text = text;
+        run->font = Font;
+        run->background = ColorToRGB(Brush.Color);
+        run->color = ColorToRGB(Font.Color);
+        run->extent = extent;
+        run->baseline = baseline;
+        layer->Paint(changed, std::move(run));
+    }
+    target_.Changed(changed);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
@@ -177,6 +226,12 @@ int TCanvas::TextHeight(const std::string&) const
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     Draw(x, y, bitmap.View());
+    // Text that the bitmap holds (copied from a surface) is text here too.
+    TextLayer* into = target_.Text();
+    const TextLayer* from = bitmap.Canvas()->Target().Text();
+    const QRect area = ClipToImage(target_.Image(), QRect(x, y, bitmap.Width(), bitmap.Height()));
+    if (into && from && !area.isEmpty())
+        into->CopyFrom(*from, area.translated(-x, -y), area.topLeft());
 }
 
 void TCanvas::Draw(int x, int y, PixelView pixels)
@@ -190,6 +245,7 @@ void TCanvas::Draw(int x, int y, PixelView pixels)
         const std::uint8_t* from = pixels.Row(row - y) + (area.left() - x) * BytesPerPixel;
         std::memcpy(image.scanLine(row) + area.left() * BytesPerPixel, from, rowBytes);
     }
+    ClearText(target_, area);
     target_.Changed(area);
 }
 
@@ -218,5 +274,6 @@ void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TR
                 std::memcpy(pixel, from.constScanLine(sy) + sx * BytesPerPixel, BytesPerPixel);
         }
     }
+    CopyText(target_, area, source.Target(), sourceRect, destination);
     target_.Changed(area);
 }

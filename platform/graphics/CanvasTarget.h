@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+class TextLayer;
+
 class CanvasTarget {
 public:
     virtual ~CanvasTarget() = default;
@@ -19,6 +21,10 @@ public:
 
     // What a copy reads where its source rectangle lies beyond the image.
     virtual TColor OutsideColor() const { return clWhite; }
+
+    // Which of the pixels show text, kept in step with every drawing; nullptr
+    // for a target that does not keep it.
+    virtual TextLayer* Text() { return nullptr; }
 };
 
 // The QColor of a 0x00BBGGRR colour, system colours resolved.

@@ -1,0 +1,69 @@
+#pragma once
+// Which pixels of a surface show text, and which text. The surface itself
+// holds the text as pixels; a view that shows the surface larger draws these
+// pixels from the text instead, at its own scale, so that text stays crisp
+// however large it is shown. Internal to the layer.
+
+#include "platform/graphics/Canvas.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One TextOut: the text, how it was written, and the pixels it covers.
+struct TextRun {
+    std::string text;
+    TFont font;
+    TColor background = clWhite; // resolved: the brush's colour at the time
+    TColor color = clBlack;      // resolved: the font's colour
+    QRect extent;                // the opaque background the text is written on
+    int baseline = 0;            // the row of the text's baseline
+
+    // The run drawn at a scale: extent's left edge at x = round(left * scale)
+    // and so on, relative to the top-left of the scaled extent. Kept for the
+    // last scale asked for.
+    const QImage& AtScale(double scale) const;
+
+private:
+    mutable QImage scaled_;
+    mutable double scaledFor_ = 0;
+};
+
+class TextLayer {
+public:
+    // A layer of the given size showing no text; it keeps nothing per pixel
+    // until text is written or copied into it.
+    void Resize(int width, int height);
+
+    // The pixels of the area no longer show text (something else was drawn).
+    void Clear(const QRect& area);
+    // The pixels of the area show the run.
+    void Paint(const QRect& area, std::shared_ptr<const TextRun> run);
+    // The text of the source's area, copied pixel for pixel to the area of the
+    // same size at `to`; both areas lie within their layers.
+    void CopyFrom(const TextLayer& source, const QRect& sourceArea, QPoint to);
+
+    // The run a pixel shows, or nullptr.
+    const TextRun* RunAt(int x, int y) const;
+    // Whether any pixel of the area shows text.
+    bool Shows(const QRect& area) const;
+
+private:
+    std::uint32_t IdOf(const std::shared_ptr<const TextRun>& run);
+    void Allocate();
+    // Forgets the runs that no pixel shows any more.
+    void Collect();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> ids_; // per pixel: 0 for none, else the run's index + 1
+    std::vector<std::shared_ptr<const TextRun>> runs_;
+    std::unordered_map<const TextRun*, std::uint32_t> idOf_;
+    std::size_t runsAfterCollecting_ = 0;
+};
