@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 TApplication theApplication;
@@ -23,6 +26,21 @@ char* qtArgv[] = {qtProgramName, nullptr};
 
 TApplication* Application = &theApplication;
 
+namespace {
+
+// The program's windows keep the light classic colours whatever the desktop's
+// theme: a dark theme would make the window colour, and with it every
+// silhouette, dark. Qt's own light palette is the one its Fusion style
+// comes with.
+void UseLightPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    if (fusion)
+        QApplication::setPalette(fusion->standardPalette());
+}
+
+} // namespace
+
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
@@ -33,6 +51,7 @@ void TApplication::Initialize()
         // static objects end.
         new QApplication(qtArgc, qtArgv);
     }
+    UseLightPalette();
 }
 
 void TApplication::Run()
