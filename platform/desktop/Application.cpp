@@ -72,13 +72,18 @@ void TApplication::Run()
     ownedForms_.clear();
 }
 
-void TApplication::ShowException(const std::exception& error)
+std::string ErrorBoxText(const std::exception& error)
 {
     std::string message = error.what();
     // An error box ends its message with a full stop.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';
-    CurrentDialogHost().ShowError(Title(), message);
+    return message;
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    CurrentDialogHost().ShowError(Title(), ErrorBoxText(error));
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler)

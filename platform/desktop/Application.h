@@ -46,7 +46,8 @@ public:
     // until the main form is closed or a quit request is taken.
     void Run();
 
-    // Shows the exception's message in an error box titled with Title().
+    // Shows the exception's message in an error box titled with Title():
+    // ErrorBoxText of the exception.
     void ShowException(const std::exception& error);
 
     // Runs an event handler; an exception that leaves it is shown with
@@ -81,6 +82,10 @@ private:
 };
 
 extern TApplication* Application;
+
+// What an error box says of an exception: its message, with a full stop added
+// when its last character comes after "." in character order.
+std::string ErrorBoxText(const std::exception& error);
 
 constexpr unsigned WM_QUIT = 0x0012;
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/NativeWidget.h"
 #include "platform/desktop/QtText.h"
+#include "platform/desktop/ScalableWidget.h"
 #include "platform/graphics/Fonts.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@ std::unique_ptr<NativeWidget> Wrap(QWidget* widget)
 TControl::TControl(TWinControl* parent, std::unique_ptr<NativeWidget> native)
     : parent_(parent), native_(std::move(native))
 {
+    const QRect geometry = WidgetOf(*this)->geometry();
+    bounds_ = {geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height()};
     if (parent)
         parent->children_.push_back(this);
 }
@@ -63,13 +66,27 @@ void TControl::SetCaption(const std::string& caption)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    bounds_ = {left, top, left + width, top + height};
     WidgetOf(*this)->setGeometry(left, top, width, height);
+    if (auto* scalable = dynamic_cast<ScalableWidget*>(WidgetOf(*this)))
+        scalable->SetUnscaledSize(QSize(width, height));
+    if (parent_)
+        parent_->LayOutControls();
 }
 
 TRect TControl::BoundsRect() const
 {
-    const QRect geometry = WidgetOf(*this)->geometry();
-    return {geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height()};
+    return bounds_;
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    WidgetOf(*this)->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description)
+{
+    WidgetOf(*this)->setAccessibleDescription(ToQString(description));
 }
 
 bool TControl::Visible() const
@@ -113,7 +130,8 @@ void TWinControl::ApplyTabOrder()
             container->ApplyTabOrder();
 }
 
-TButton::TButton(TWinControl* parent) : TControl(parent, Wrap(new QPushButton(ContainerWidgetOf(*parent))))
+TButton::TButton(TWinControl* parent)
+    : TControl(parent, Wrap(new Scalable<QPushButton>(ContainerWidgetOf(*parent))))
 {
     QObject::connect(static_cast<QPushButton*>(WidgetOf(*this)), &QPushButton::clicked, [this] {
         if (OnClick)
@@ -138,7 +156,7 @@ protected:
 } // namespace
 
 TCheckBox::TCheckBox(TWinControl* parent)
-    : TControl(parent, Wrap(new WholeAreaButton<QCheckBox>(ContainerWidgetOf(*parent))))
+    : TControl(parent, Wrap(new WholeAreaButton<Scalable<QCheckBox>>(ContainerWidgetOf(*parent))))
 {
     QObject::connect(static_cast<QCheckBox*>(WidgetOf(*this)), &QCheckBox::clicked, [this] {
         if (OnClick)
@@ -162,7 +180,7 @@ bool settingRadioButton = false;
 } // namespace
 
 TRadioButton::TRadioButton(TWinControl* parent)
-    : TControl(parent, Wrap(new WholeAreaButton<QRadioButton>(ContainerWidgetOf(*parent))))
+    : TControl(parent, Wrap(new WholeAreaButton<Scalable<QRadioButton>>(ContainerWidgetOf(*parent))))
 {
     QObject::connect(static_cast<QRadioButton*>(WidgetOf(*this)), &QRadioButton::toggled, [this](bool checked) {
         if (checked && !settingRadioButton && OnClick)
@@ -182,9 +200,18 @@ void TRadioButton::SetChecked(bool checked)
     settingRadioButton = false;
 }
 
-TGroupBox::TGroupBox(TWinControl* parent) : TControl(parent, Wrap(new QGroupBox(ContainerWidgetOf(*parent)))) {}
+TGroupBox::TGroupBox(TWinControl* parent)
+    : TControl(parent, Wrap(new Scalable<QGroupBox>(ContainerWidgetOf(*parent))))
+{
+}
 
 NativeWidget& TGroupBox::NativeContainer() const
 {
     return Native();
+}
+
+void TGroupBox::LayOutControls()
+{
+    if (Parent())
+        Parent()->LayOutControls();
 }

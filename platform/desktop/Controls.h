@@ -29,7 +29,7 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const; // relative to the parent
+    TRect BoundsRect() const; // relative to the parent, in the form's own pixels
     bool Visible() const;
     void SetVisible(bool visible);
     int TabOrder() const { return tabOrder_; }
@@ -37,6 +37,11 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
     TWinControl* Parent() const { return parent_; }
+
+    // What a screen reader calls the control and tells about it, where its
+    // caption alone would not say enough (by default the caption).
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
 
     // The toolkit's widget behind the control.
     NativeWidget& Native() const;
@@ -48,6 +53,7 @@ protected:
 private:
     TWinControl* parent_;
     std::unique_ptr<NativeWidget> native_;
+    TRect bounds_;
     int tabOrder_ = 0;
     TFont font_;
 };
@@ -67,6 +73,10 @@ public:
     // Orders keyboard focus by each child's TabOrder, here and in nested
     // containers.
     void ApplyTabOrder();
+
+    // Places the controls where the window shows them, after one has moved;
+    // the form does it, a group box asks the form.
+    virtual void LayOutControls() {}
 
 private:
     friend class TControl;
@@ -104,4 +114,5 @@ class TGroupBox : public TControl, public TWinControl {
 public:
     explicit TGroupBox(TWinControl* parent);
     NativeWidget& NativeContainer() const override;
+    void LayOutControls() override;
 };

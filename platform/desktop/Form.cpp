@@ -3,18 +3,27 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/NativeWidget.h"
 #include "platform/desktop/QtText.h"
+#include "platform/desktop/ScalableWidget.h"
+#include "platform/desktop/ScaledView.h"
+#include "platform/desktop/SurfaceAccessibility.h"
 #include "platform/graphics/CanvasTarget.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/graphics/TextLayer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -28,6 +37,27 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
     state.Right = buttons.testFlag(Qt::RightButton);
     state.Middle = buttons.testFlag(Qt::MiddleButton);
     return state;
+}
+
+// The virtual-key code of a Qt key; 0 for a key the layer does not name.
+unsigned short VirtualKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_F11: return VK_F11;
+    default: break;
+    }
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<unsigned short>(key);
+    return 0;
 }
 
 bool ToMouseButton(Qt::MouseButton button, TMouseButton& result)
@@ -44,30 +74,39 @@ bool ToMouseButton(Qt::MouseButton button, TMouseButton& result)
 
 namespace {
 
-// The window of a form: it shows the form's surface and hands the mouse to
-// the form's handlers.
-class FormWindow : public QWidget {
+// A frame drawn over the surface on the screen.
+struct OverlayFrame {
+    TRect rect;
+    TColor color;
+    int width;
+    QTimer* lifetime = nullptr; // owned by the window
+};
+
+// The window of a form: it shows the form's surface, fitted to its own size,
+// and hands the mouse and the keys to the form's handlers.
+class FormWindow : public QWidget, public AccessibleSurfaceWindow {
 public:
-    FormWindow(TForm& form, TForm::Impl& impl) : form_(form), impl_(impl)
-    {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    FormWindow(TForm& form, TForm::Impl& impl);
+
+    SurfaceAccessibility& Accessibility() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The surface pixel under a point of the window.
+    QPoint SurfacePoint(const QPointF& position) const;
     // Without the left button's capture, the form hears the mouse only over
     // its own surface, not beyond it nor over a control.
-    bool OverOwnSurface(const QPoint& position) const
-    {
-        return rect().contains(position) && childAt(position) == nullptr;
-    }
+    bool OverOwnSurface(const QPointF& position) const;
 
     TForm& form_;
     TForm::Impl& impl_;
@@ -80,9 +119,11 @@ private:
 struct TForm::Impl : CanvasTarget {
     TForm& form;
     QImage surface;
+    TextLayer text;
     TCanvas canvas{*this};
     QPointer<FormWindow> window;
     NativeWidget native; // the window, for the controls placed in it
+    ScaledView view;
     QRect dirty;
     bool updatePosted = false;
     bool firstPaintPosted = false;
@@ -92,12 +133,20 @@ struct TForm::Impl : CanvasTarget {
     int width = 0;
     int height = 0;
     TFont font;
+    // The window's client size in the normal state, when it is not the
+    // surface's own.
+    QSize windowClientSize;
+    TWindowState pendingState = TWindowState::wsNormal; // for a window not shown yet
+    std::map<int, OverlayFrame> frames;
+    std::unique_ptr<SurfaceAccessibility> accessibility;
 
     explicit Impl(TForm& owner) : form(owner) {}
 
     QImage& Image() override { return surface; }
 
     TColor OutsideColor() const override { return form.Color(); }
+
+    TextLayer* Text() override { return &text; }
 
     // Repaints are gathered and handed to the window once the current
     // handler returns to the event loop.
@@ -109,10 +158,53 @@ struct TForm::Impl : CanvasTarget {
         updatePosted = true;
         QTimer::singleShot(0, window.data(), [this] {
             updatePosted = false;
-            if (window)
-                window->update(dirty);
+            if (window && !dirty.isEmpty()) {
+                view.Compose(surface, text, dirty);
+                window->update(WindowRect(dirty));
+            }
             dirty = QRect();
         });
+    }
+
+    double PixelRatio() const { return window ? window->devicePixelRatioF() : 1.0; }
+
+    // The window's rectangle that shows an area of the surface.
+    QRect WindowRect(const QRect& area) const
+    {
+        if (view.ShowsSurfaceAsIs())
+            return area;
+        const QRect picture = view.ToPicture(area);
+        const double ratio = PixelRatio();
+        return QRectF(picture.x() / ratio, picture.y() / ratio, picture.width() / ratio, picture.height() / ratio)
+            .toAlignedRect();
+    }
+
+    // The surface fitted anew into the window's present size: drawn whole
+    // at the new scale, the controls placed where the picture puts them.
+    void Refit()
+    {
+        if (!window)
+            return;
+        const double ratio = PixelRatio();
+        const QSize picture(int(std::lround(window->width() * ratio)), int(std::lround(window->height() * ratio)));
+        view.Fit(surface.size(), picture, ToQColor(form.Color()));
+        view.Compose(surface, text, surface.rect());
+        LayOut(form, QPoint(0, 0), QPoint(0, 0));
+        window->update();
+    }
+
+    // Places the container's controls: each where the picture shows its
+    // bounds, given in the form's own pixels.
+    void LayOut(const TWinControl& container, QPoint formOrigin, QPoint windowOrigin)
+    {
+        for (TControl* control : container.Children()) {
+            const TRect bounds = control->BoundsRect();
+            const QRect inForm(formOrigin + QPoint(bounds.Left, bounds.Top), QSize(bounds.Width(), bounds.Height()));
+            const QRect inWindow = WindowRect(inForm);
+            WidgetOf(*control)->setGeometry(inWindow.translated(-windowOrigin));
+            if (auto* inner = dynamic_cast<const TWinControl*>(control))
+                LayOut(*inner, inForm.topLeft(), inWindow.topLeft());
+        }
     }
 
     void ResizeSurface()
@@ -128,28 +220,98 @@ struct TForm::Impl : CanvasTarget {
             painter.drawImage(0, 0, surface);
         }
         surface = resized;
+        text.Resize(clientWidth, clientHeight);
         if (window) {
-            if (form.BorderStyle() == TBorderStyle::bsDialog)
+            if (form.BorderStyle() == TBorderStyle::bsDialog && form.WindowState() == TWindowState::wsNormal)
                 window->setFixedSize(clientWidth, clientHeight);
             else
                 window->resize(clientWidth, clientHeight);
+            Refit();
         }
     }
+
+    // The window's client size in the normal state: as it is, or as it was
+    // before the window filled the screen.
+    QSize NormalClientSize() const
+    {
+        if (form.WindowState() == TWindowState::wsNormal && window->isVisible())
+            return window->size();
+        if (windowClientSize.isValid())
+            return windowClientSize;
+        return surface.size();
+    }
+
+    // The screen's rectangle that shows an area of the surface.
+    QRect ScreenRect(const TRect& area) const
+    {
+        const QRect inWindow = WindowRect(QRect(area.Left, area.Top, area.Width(), area.Height()));
+        return QRect(window->mapToGlobal(inWindow.topLeft()), inWindow.size());
+    }
 };
+
+FormWindow::FormWindow(TForm& form, TForm::Impl& impl) : form_(form), impl_(impl)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The form hears the keys before its controls do.
+    qApp->installEventFilter(this);
+}
+
+SurfaceAccessibility& FormWindow::Accessibility()
+{
+    return *impl_.accessibility;
+}
+
+QPoint FormWindow::SurfacePoint(const QPointF& position) const
+{
+    if (impl_.view.ShowsSurfaceAsIs())
+        return position.toPoint();
+    const double ratio = impl_.PixelRatio();
+    return impl_.view.ToSurface(QPointF(position.x() * ratio, position.y() * ratio).toPoint());
+}
+
+bool FormWindow::OverOwnSurface(const QPointF& position) const
+{
+    return impl_.surface.rect().contains(SurfacePoint(position)) && childAt(position.toPoint()) == nullptr;
+}
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), impl_.surface, event->rect());
+    const QRect area = event->rect();
+    if (impl_.view.ShowsSurfaceAsIs()) {
+        painter.drawImage(area, impl_.surface, area);
+    } else {
+        const double ratio = impl_.PixelRatio();
+        painter.drawImage(QRectF(area), impl_.view.Picture(),
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    }
+    // The frames lie over the picture, as thick as it shows their width.
+    for (const auto& [id, frame] : impl_.frames) {
+        const QRect outer = impl_.WindowRect(QRect(frame.rect.Left, frame.rect.Top, frame.rect.Width(),
+                                                   frame.rect.Height()));
+        const int width = std::max(1, int(std::lround(frame.width * impl_.view.Scale() / impl_.PixelRatio())));
+        const QColor color = ToQColor(frame.color);
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
+        painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
+        painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), color);
+        painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    impl_.Refit();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     // A press that a control passed on (a right click on a button, a click
     // inside a group box) belongs to that control, not to the form.
-    const QPoint at = event->position().toPoint();
-    if (!OverOwnSurface(at))
+    if (!OverOwnSurface(event->position()))
         return;
+    const QPoint at = SurfacePoint(event->position());
     if (event->button() == Qt::LeftButton)
         leftCaptured_ = true;
     TMouseButton button;
@@ -161,9 +323,9 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = SurfacePoint(event->position());
     const bool captured = leftCaptured_ && event->buttons().testFlag(Qt::LeftButton);
-    if (!form_.OnMouseMove || (!captured && !OverOwnSurface(at)))
+    if (!form_.OnMouseMove || (!captured && !OverOwnSurface(event->position())))
         return;
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Application->Dispatch([&] { form_.OnMouseMove(&form_, shift, at.x(), at.y()); });
@@ -177,16 +339,54 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseUp)
         return;
-    const QPoint at = event->position().toPoint();
-    if (!captured && !OverOwnSurface(at))
+    const QPoint at = SurfacePoint(event->position());
+    if (!captured && !OverOwnSurface(event->position()))
         return;
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Application->Dispatch([&] { form_.OnMouseUp(&form_, button, shift, at.x(), at.y()); });
 }
 
+void FormWindow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (impl_.accessibility)
+        impl_.accessibility->SurfaceFocused();
+    if (form_.OnFocusChange)
+        Application->Dispatch([this] { form_.OnFocusChange(&form_); });
+}
+
+void FormWindow::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (form_.OnFocusChange)
+        Application->Dispatch([this] { form_.OnFocusChange(&form_); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key goes to the focused widget, then up to its parents: the form
+    // hears it once, where it arrives first.
+    if (event->type() != QEvent::KeyPress || !form_.OnKeyDown)
+        return false;
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        focused = this;
+    if (watched != focused)
+        return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    unsigned short key = VirtualKeyOf(press->key());
+    if (key == 0)
+        return false;
+    const TShiftState shift = ShiftStateOf(press->modifiers(), Qt::NoButton);
+    Application->Dispatch([&] { form_.OnKeyDown(&form_, key, shift); });
+    return key == 0;
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
+    if (event->isAccepted() && form_.OnClose)
+        Application->Dispatch([this] { form_.OnClose(&form_); });
     // Closing the main form, by its close box or by Close, ends the program:
     // the main loop is the application's own, which Qt's quit on closing the
     // last window does not end.
@@ -196,7 +396,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 TForm::TForm(TObject*) : impl_(std::make_unique<Impl>(*this))
 {
+    InstallSurfaceAccessibility();
     impl_->window = new FormWindow(*this, *impl_);
+    impl_->accessibility = std::make_unique<SurfaceAccessibility>(
+        impl_->window.data(), [impl = impl_.get()](const TRect& area) { return impl->ScreenRect(area); });
     impl_->native.widget = impl_->window.data();
     impl_->canvas.Brush.Color = color_;
     Application->RegisterForm(this);
@@ -206,6 +409,7 @@ TForm::~TForm()
 {
     Application->UnregisterForm(this);
     delete impl_->window.data();
+    impl_->accessibility.reset();
 }
 
 NativeWidget& TForm::NativeContainer() const
@@ -290,6 +494,87 @@ void TForm::SetBorderStyle(TBorderStyle style)
     window->move(impl_->left, impl_->top);
 }
 
+void TForm::SetWindowClientSize(int width, int height)
+{
+    impl_->windowClientSize = QSize(std::max(1, width), std::max(1, height));
+    if (borderStyle_ == TBorderStyle::bsSizeable && WindowState() == TWindowState::wsNormal)
+        impl_->window->resize(impl_->windowClientSize);
+}
+
+int TForm::WindowClientWidth() const
+{
+    return impl_->NormalClientSize().width();
+}
+
+int TForm::WindowClientHeight() const
+{
+    return impl_->NormalClientSize().height();
+}
+
+TWindowState TForm::WindowState() const
+{
+    const QWidget* window = impl_->window.data();
+    if (!window->isVisible())
+        return impl_->pendingState;
+    if (window->isFullScreen())
+        return TWindowState::wsFullScreen;
+    if (window->isMaximized())
+        return TWindowState::wsMaximized;
+    return TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    if (state == TWindowState::wsMaximized && borderStyle_ != TBorderStyle::bsSizeable)
+        state = TWindowState::wsNormal;
+    impl_->pendingState = state;
+    if (impl_->window->isVisible())
+        ShowInState(state);
+}
+
+void TForm::ShowInState(TWindowState state)
+{
+    QWidget* window = impl_->window.data();
+    if (state != TWindowState::wsNormal) {
+        // The size the player gave the window is kept for its return.
+        if (borderStyle_ == TBorderStyle::bsSizeable && WindowState() == TWindowState::wsNormal &&
+            window->isVisible())
+            impl_->windowClientSize = window->size();
+        // A fixed frame is lifted while the window fills the screen.
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    switch (state) {
+    case TWindowState::wsFullScreen:
+        // The window asks for the screen's size first, so that it fills the
+        // screen also where no window manager makes it do so.
+        if (QScreen* screen = window->screen())
+            window->setGeometry(screen->geometry());
+        window->showFullScreen();
+        break;
+    case TWindowState::wsMaximized:
+        if (QScreen* screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+        break;
+    case TWindowState::wsNormal:
+        window->showNormal();
+        if (borderStyle_ == TBorderStyle::bsDialog)
+            window->setFixedSize(ClientWidth(), ClientHeight());
+        else if (impl_->windowClientSize.isValid())
+            window->resize(impl_->windowClientSize);
+        else
+            window->resize(ClientWidth(), ClientHeight());
+        window->move(impl_->left, impl_->top);
+        break;
+    }
+}
+
+double TForm::Scale() const
+{
+    return impl_->view.Scale();
+}
+
 void TForm::Show()
 {
     if (!impl_->tabOrderApplied) {
@@ -297,7 +582,10 @@ void TForm::Show()
         impl_->tabOrderApplied = true;
     }
     QWidget* window = impl_->window.data();
-    window->show();
+    if (!window->isVisible() && impl_->pendingState != TWindowState::wsNormal)
+        ShowInState(impl_->pendingState);
+    else
+        window->show();
     window->raise();
     window->activateWindow();
     // The surface keeps what is drawn on it, so the paint handler runs only
@@ -325,4 +613,81 @@ void TForm::Close()
 TCanvas* TForm::Canvas()
 {
     return &impl_->canvas;
+}
+
+void TForm::LayOutControls()
+{
+    impl_->LayOut(*this, QPoint(0, 0), QPoint(0, 0));
+}
+
+void TForm::ShowFrame(int id, const TRect& rect, TColor color, int width, int milliseconds)
+{
+    HideFrame(id);
+    OverlayFrame frame{rect, color, width};
+    if (milliseconds > 0) {
+        frame.lifetime = new QTimer(impl_->window.data());
+        frame.lifetime->setSingleShot(true);
+        QObject::connect(frame.lifetime, &QTimer::timeout, impl_->window.data(), [this, id] { HideFrame(id); });
+        frame.lifetime->start(milliseconds);
+    }
+    impl_->frames[id] = frame;
+    impl_->window->update(impl_->WindowRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height())));
+}
+
+void TForm::HideFrame(int id)
+{
+    const auto found = impl_->frames.find(id);
+    if (found == impl_->frames.end())
+        return;
+    const TRect rect = found->second.rect;
+    if (found->second.lifetime)
+        found->second.lifetime->deleteLater();
+    impl_->frames.erase(found);
+    impl_->window->update(impl_->WindowRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height())));
+}
+
+void TForm::SetSurfaceTabStop(bool tabStop)
+{
+    impl_->window->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TForm::SurfaceFocused() const
+{
+    return impl_->window->hasFocus();
+}
+
+void TForm::FocusSurface()
+{
+    impl_->window->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+TControl* FocusedIn(const TWinControl& container)
+{
+    for (TControl* control : container.Children()) {
+        if (WidgetOf(*control)->hasFocus())
+            return control;
+        if (auto* inner = dynamic_cast<const TWinControl*>(control))
+            if (TControl* found = FocusedIn(*inner))
+                return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TControl* TForm::ActiveControl() const
+{
+    return FocusedIn(*this);
+}
+
+void TForm::SetAccessibleItems(const std::vector<TAccessibleItem>& items, int focused)
+{
+    impl_->accessibility->SetItems(items, focused, SurfaceFocused());
+}
+
+void TForm::Announce(const std::string& text)
+{
+    impl_->accessibility->Announce(text);
 }

@@ -5,8 +5,9 @@
 
 class TScreen : public TObject {
 public:
-    // Width of the primary screen in pixels.
+    // Width and height of the primary screen in pixels.
     int Width() const;
+    int Height() const;
 
     // Tests pretend to have a screen of another width; 0 ends the pretence.
     void SetWidthForTesting(int width) { widthForTesting_ = width; }

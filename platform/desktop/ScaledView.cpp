@@ -1,0 +1,114 @@
+#include "platform/desktop/ScaledView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+void ScaledView::Fit(QSize surface, QSize picture, QColor margin)
+{
+    surface_ = surface;
+    pictureSize_ = picture;
+    if (surface.isEmpty() || picture.isEmpty()) {
+        scale_ = 1;
+        origin_ = {};
+        columnStarts_.clear();
+        rowStarts_.clear();
+        picture_ = QImage();
+        return;
+    }
+    scale_ = std::min(double(picture.width()) / surface.width(), double(picture.height()) / surface.height());
+    const int width = int(std::lround(surface.width() * scale_));
+    const int height = int(std::lround(surface.height() * scale_));
+    origin_ = {(picture.width() - width) / 2, (picture.height() - height) / 2};
+    columnStarts_.resize(std::size_t(surface.width()) + 1);
+    for (int x = 0; x <= surface.width(); ++x)
+        columnStarts_[x] = PictureX(x);
+    rowStarts_.resize(std::size_t(surface.height()) + 1);
+    for (int y = 0; y <= surface.height(); ++y)
+        rowStarts_[y] = PictureY(y);
+    if (ShowsSurfaceAsIs()) {
+        picture_ = QImage(); // the window shows the surface itself
+        return;
+    }
+    picture_ = QImage(picture, QImage::Format_RGB32);
+    picture_.fill(margin);
+}
+
+int ScaledView::PictureX(int x) const
+{
+    return origin_.x() + int(std::lround(x * scale_));
+}
+
+int ScaledView::PictureY(int y) const
+{
+    return origin_.y() + int(std::lround(y * scale_));
+}
+
+QRect ScaledView::ToPicture(const QRect& area) const
+{
+    const int left = PictureX(area.left());
+    const int top = PictureY(area.top());
+    return {left, top, PictureX(area.left() + area.width()) - left, PictureY(area.top() + area.height()) - top};
+}
+
+QPoint ScaledView::ToSurface(QPoint picturePoint) const
+{
+    // The first guess may be one off where the starts were rounded; the
+    // starts themselves decide.
+    int x = int(std::floor((picturePoint.x() - origin_.x()) / scale_));
+    while (PictureX(x + 1) <= picturePoint.x())
+        ++x;
+    while (PictureX(x) > picturePoint.x())
+        --x;
+    int y = int(std::floor((picturePoint.y() - origin_.y()) / scale_));
+    while (PictureY(y + 1) <= picturePoint.y())
+        ++y;
+    while (PictureY(y) > picturePoint.y())
+        --y;
+    return {x, y};
+}
+
+void ScaledView::Compose(const QImage& surface, const TextLayer& text, const QRect& area)
+{
+    if (picture_.isNull())
+        return;
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), surface_));
+    if (inside.isEmpty())
+        return;
+    const int pictureLeft = columnStarts_[inside.left()];
+    const int pictureRight = columnStarts_[inside.left() + inside.width()];
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const int top = rowStarts_[y];
+        const int bottom = rowStarts_[y + 1];
+        if (bottom <= top)
+            continue;
+        const std::uint8_t* from = surface.constScanLine(y);
+        // A row without text is the same in every picture row it covers:
+        // drawn once, then copied.
+        const bool withText = text.Shows(QRect(inside.left(), y, inside.width(), 1));
+        const int drawnRows = withText ? bottom - top : 1;
+        for (int pictureY = top; pictureY < top + drawnRows; ++pictureY) {
+            auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(pictureY));
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const int left = columnStarts_[x];
+                const int right = columnStarts_[x + 1];
+                const TextRun* run = withText ? text.RunAt(x, y) : nullptr;
+                // Text copied away from where it was written is drawn as pixels.
+                if (run && run->extent.contains(x, y)) {
+                    const QImage& image = run->AtScale(scale_);
+                    const auto* source = reinterpret_cast<const QRgb*>(
+                        image.constScanLine(pictureY - PictureY(run->extent.top())));
+                    std::copy(source + (left - PictureX(run->extent.left())),
+                              source + (right - PictureX(run->extent.left())), row + left);
+                } else {
+                    const std::uint8_t* pixel = from + x * BytesPerPixel;
+                    std::fill(row + left, row + right, qRgb(pixel[2], pixel[1], pixel[0]));
+                }
+            }
+        }
+        const std::size_t bytes = std::size_t(pictureRight - pictureLeft) * sizeof(QRgb);
+        for (int pictureY = top + drawnRows; pictureY < bottom; ++pictureY)
+            std::memcpy(picture_.scanLine(pictureY) + pictureLeft * sizeof(QRgb),
+                        picture_.constScanLine(top) + pictureLeft * sizeof(QRgb), bytes);
+    }
+}
