@@ -19,6 +19,14 @@ bool Game::DropCellOnBoard() const
     return DropCells.Left >= 0 && DropCells.Left < BoardColumns && DropCells.Top >= 0 && DropCells.Top < BoardRows;
 }
 
+DropOutcome Game::DropOnCell(int cell) const
+{
+    const int objectIndex = Arrangement[cell];
+    const bool holdsCurrentObject = ObjectRowOf(objectIndex) == CurrentObject.ObjectRow
+                                 && ObjectColumnOf(objectIndex) == CurrentObject.ObjectColumn;
+    return {holdsCurrentObject ? DropResult::Right : DropResult::Wrong, cell};
+}
+
 DropOutcome Game::Release(int x, int y)
 {
     Dragging = false;
@@ -26,13 +34,8 @@ DropOutcome Game::Release(int x, int y)
     // A box within one cell position off the board (possible while the mouse
     // is captured) names no cell of Arrangement: it is judged like a box
     // across cells.
-    if (TestDrop(corner.X, corner.Y) && DropCellOnBoard()) {
-        const int cell = CellIndexOf(DropCells.Top, DropCells.Left);
-        const int objectIndex = Arrangement[cell];
-        const bool holdsCurrentObject = ObjectRowOf(objectIndex) == CurrentObject.ObjectRow
-                                     && ObjectColumnOf(objectIndex) == CurrentObject.ObjectColumn;
-        return {holdsCurrentObject ? DropResult::Right : DropResult::Wrong, cell};
-    }
+    if (TestDrop(corner.X, corner.Y) && DropCellOnBoard())
+        return DropOnCell(CellIndexOf(DropCells.Top, DropCells.Left));
     // Only a release over the board is told; the release point itself counts.
     if (x < BoardWidth && y < BoardHeight)
         return {DropResult::AcrossCells};

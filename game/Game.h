@@ -150,6 +150,9 @@ public:
     // The release of a drag with the pointer at (x, y): where the object
     // would land, and whether that is its own cell. Nothing is placed yet.
     DropOutcome Release(int x, int y);
+    // The object dropped inside one cell of the board (by a drag, or by the
+    // keyboard): whether that cell holds it. Nothing is placed yet.
+    DropOutcome DropOnCell(int cell) const;
 
     bool operator==(const Game&) const = default;
 };
