@@ -69,6 +69,10 @@ int RunLab(const std::vector<std::string>& arguments, std::ostream& out, std::os
         out << LabHelp;
         return ExitSuccess;
     }
+    if (name == "--version") {
+        out << "quelvara-lab " << QUELVARA_VERSION << '\n';
+        return ExitSuccess;
+    }
     const Command* command = FindCommand(name);
     if (!command) {
         err << "quelvara-lab: unknown command '" << name << "'\n" << LabHelp;
