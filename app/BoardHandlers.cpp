@@ -20,12 +20,14 @@ void TForm1::RedrawBoardCells()
     painter.RestoreDragBackground(game.LastDragPosition);
     game.LastDragPosition = NoDragPosition;
     painter.DrawBoardCells(game);
+    UpdateAccessibility();
 }
 
 bool TForm1::RecordPlacement(int cell)
 {
     const bool ended = game.PlaceCurrentObject();
     painter.DrawPlacement(game, cell);
+    UpdateAccessibility();
     if (!ended)
         return false;
     ShowMessage(EndOfGameMessage(game.GameNumber));

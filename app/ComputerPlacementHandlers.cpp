@@ -3,6 +3,8 @@
 
 #include "app/Unit1.h"
 
+#include "app/ScreenReader.h"
+#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 
 // The choice only decides whether a message is shown: the current object
@@ -12,10 +14,13 @@ void TForm1::Button5Click(TObject*)
 {
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
     painter.DrawComparison(comparison);
+    if (!comparison.candidates.empty())
+        candidateRowTexts_ = comparison.candidates.back().rows;
     comparison.RaiseFailure();
     const int targetCell = game.CellOfObject(game.CurrentObject.ObjectIndex);
     if (const std::optional<std::string> message = game.ComputerMessage(comparison.choice))
         ShowMessage(*message);
+    Announce(ComputerMoveAnnouncement(targetCell, CurrentObjectName(game, SetHasOwnNames(ImageDirectory))));
     if (!RecordPlacement(targetCell))
         OfferRandomObject();
 }

@@ -1,15 +1,34 @@
 // The mouse handlers: every press starts a drag, every movement tells whether
 // the object would lie inside one cell and moves a dragged object, every
-// release is judged.
+// release is judged. A drop from the keyboard is answered here too.
 
 #include "app/Unit1.h"
 
+#include "app/ScreenReader.h"
+#include "game/Board.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Sound.h"
 
-void TForm1::GiveFeedback(const char* soundFile, const char* message)
+namespace {
+
+// The visual feedback: a frame around the cell for about a second.
+constexpr int FeedbackFrame = 2;
+constexpr int FeedbackFrameWidth = 4;
+constexpr int FeedbackMilliseconds = 1000;
+constexpr TColor RightDropColor = clLime;
+constexpr TColor WrongDropColor = clRed;
+
+} // namespace
+
+void TForm1::GiveFeedback(const char* soundFile, const char* message, int cell, TColor frameColor)
 {
+    if (VisualFeedback) {
+        const TPoint corner = CellCorner(cell);
+        ShowFrame(FeedbackFrame, {corner.X, corner.Y, corner.X + CellWidth, corner.Y + CellHeight}, frameColor,
+                  FeedbackFrameWidth, FeedbackMilliseconds);
+        return;
+    }
     // The sound plays on while the game goes on; whether it could be played
     // is not asked.
     if (game.SoundOn)
@@ -33,10 +52,15 @@ void TForm1::Form1MouseMove(TObject*, TShiftState, int X, int Y)
 
 void TForm1::Form1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    const DropOutcome drop = game.Release(X, Y);
+    ApplyDrop(game.Release(X, Y));
+}
+
+void TForm1::ApplyDrop(const DropOutcome& drop)
+{
     switch (drop.result) {
     case DropResult::Right: {
-        GiveFeedback(RightDropSoundFile, RightDropMessage);
+        Announce(RightDropAnnouncement(drop.cell, CurrentObjectName(game, SetHasOwnNames(ImageDirectory))));
+        GiveFeedback(RightDropSoundFile, RightDropMessage, drop.cell, RightDropColor);
         const bool ended = RecordPlacement(drop.cell);
         // The placed object now fills the cell, or a new game's board has
         // been drawn: either way the next drag has nothing to restore.
@@ -46,11 +70,20 @@ void TForm1::Form1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
         break;
     }
     case DropResult::Wrong:
-        // The object stays current and stays drawn where it was released
-        // until the next drag's first movement restores what lay beneath.
-        GiveFeedback(WrongDropSoundFile, WrongDropMessage);
+        Announce(WrongDropAnnouncement(drop.cell));
+        GiveFeedback(WrongDropSoundFile, WrongDropMessage, drop.cell, WrongDropColor);
+        if (VisualFeedback) {
+            // The object goes back to the sample box: what lay under it
+            // where it was dropped comes back.
+            painter.RestoreDragBackground(game.LastDragPosition);
+            game.LastDragPosition = NoDragPosition;
+        }
+        // Otherwise the object stays current and stays drawn where it was
+        // released until the next drag's first movement restores what lay
+        // beneath.
         break;
     case DropResult::AcrossCells:
+        Announce(AcrossCellsMessage);
         ShowMessage(AcrossCellsMessage);
         break;
     case DropResult::Nowhere:

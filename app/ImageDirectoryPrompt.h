@@ -4,10 +4,12 @@
 
 #include <exception>
 
-// Sets ImageDirectory: the working directory, then the installed one, then
-// what the user enters at the prompt, asked again and again while the answer
-// holds no image set; it then ends in "/". An empty answer or a cancelled
-// prompt raises ImageDirectoryNotGiven.
+// Sets ImageDirectory: the folder the command line names (Launch.imageSet)
+// when it names one; otherwise the working directory, then the folder played
+// last, then the installed one. When these hold no image set, what the user
+// enters at the prompt, asked again and again while the answer holds none;
+// it then ends in "/". An empty answer or a cancelled prompt raises
+// ImageDirectoryNotGiven.
 void ResolveImageDirectory();
 
 // The user chose not to give the image directory: start-up ends quietly,

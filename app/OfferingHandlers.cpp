@@ -9,6 +9,8 @@ void TForm1::ShowOffer(const SampleRow& row)
 {
     painter.DrawSampleRow(row);
     painter.ShowSample(game);
+    sampleRowTexts_ = row;
+    UpdateAccessibility();
 }
 
 void TForm1::OfferRandomObject()

@@ -4,6 +4,10 @@
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Random.h"
+#include "platform/desktop/UserSettings.h"
+
+#include <algorithm>
+#include <filesystem>
 
 TForm1* Form1 = nullptr;
 
@@ -34,8 +38,12 @@ Control* Place(Control* control, const char* caption, Bounds bounds, int tabOrde
 TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
 {
     BuildFromDescription();
+    ApplySettings(Launch.settings);
 
-    if (Screen->Width() < MinimumScreenWidth) {
+    // A window shown larger or smaller fits any screen; the window of the
+    // form's own size needs one wide enough.
+    const bool scaled = Launch.settings.fullScreen || Launch.settings.windowSize;
+    if (!scaled && Screen->Width() < MinimumScreenWidth) {
         ShowMessage("Bu program 1024x768 ve üstü çözünürlüklerde çalışır");
         PostMessage(Application->Handle(), WM_QUIT, 0, 0);
     }
@@ -53,9 +61,38 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
     SetWidth(WindowBounds.width);
     SetHeight(WindowBounds.height);
 
-    SetBorderStyle(TBorderStyle::bsDialog);
+    ApplyWindowSettings(Launch.settings);
 
     NewGame();
+}
+
+void TForm1::ApplySettings(const PlayerSettings& settings)
+{
+    game.SoundOn = settings.soundOn;
+    game.LetterMode = settings.letterMode;
+    game.UseArial = settings.useArial;
+    game.RandomArrangement = settings.randomArrangement;
+    VisualFeedback = settings.visualFeedback;
+    CheckBox1->SetChecked(!settings.soundOn);
+    (settings.useArial ? RadioButton1 : RadioButton2)->SetChecked(true);
+    (settings.letterMode ? RadioButton4 : RadioButton3)->SetChecked(true);
+    CheckBox2->SetChecked(settings.randomArrangement);
+}
+
+void TForm1::ApplyWindowSettings(const PlayerSettings& settings)
+{
+    if (settings.windowSize) {
+        // A window the player resizes, never larger than the screen.
+        SetBorderStyle(TBorderStyle::bsSizeable);
+        SetWindowClientSize(std::min(settings.windowSize->width, Screen->Width() - FrameWidth),
+                            std::min(settings.windowSize->height, Screen->Height() - FrameHeight));
+        if (settings.maximized)
+            SetWindowState(TWindowState::wsMaximized);
+    } else {
+        SetBorderStyle(TBorderStyle::bsDialog);
+    }
+    if (settings.fullScreen)
+        SetWindowState(TWindowState::wsFullScreen);
 }
 
 void TForm1::BuildFromDescription()
@@ -121,4 +158,44 @@ void TForm1::BuildFromDescription()
     OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         Form1MouseUp(sender, button, shift, x, y);
     };
+    OnKeyDown = [this](TObject* sender, unsigned short& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnFocusChange = [this](TObject* sender) { FormFocusChange(sender); };
+    OnClose = [this](TObject* sender) { FormClose(sender); };
+
+    // The keyboard reaches the board after the controls, and screen readers
+    // tell the two "Rasgele" apart.
+    SetSurfaceTabStop(true);
+    Button4->SetAccessibleName("Rasgele nesne");
+    Button4->SetAccessibleDescription("Yerleşmemiş nesnelerden rasgele birini örnek kutusuna getirir");
+    CheckBox2->SetAccessibleName("Rasgele dizilim");
+    CheckBox2->SetAccessibleDescription("İşaretliyse tahtadaki gölgeleri karıştırır, değilse sıraya dizer");
+}
+
+PlayerSettings TForm1::CurrentSettings() const
+{
+    PlayerSettings settings;
+    settings.soundOn = game.SoundOn;
+    settings.letterMode = game.LetterMode;
+    settings.useArial = game.UseArial;
+    settings.randomArrangement = game.RandomArrangement;
+    settings.visualFeedback = VisualFeedback;
+    settings.fullScreen = WindowState() == TWindowState::wsFullScreen;
+    // Only a window the player may resize has a size of its own to keep.
+    if (BorderStyle() == TBorderStyle::bsSizeable) {
+        settings.windowSize = WindowSize{WindowClientWidth(), WindowClientHeight()};
+        settings.maximized = WindowState() == TWindowState::wsMaximized;
+    }
+    std::error_code error;
+    const std::filesystem::path played = std::filesystem::absolute(ImageDirectory, error).lexically_normal();
+    if (!error)
+        settings.lastImageSet = played.parent_path().string(); // without the final "/"
+    return settings;
+}
+
+void TForm1::FormClose(TObject*)
+{
+    if (!Launch.rememberIn)
+        return;
+    WritePlayerSettings(CurrentSettings(), *Launch.rememberIn);
+    Launch.rememberIn->Save();
 }

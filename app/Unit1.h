@@ -4,6 +4,7 @@
 // between events; each handler calls the game, then draws what changed and
 // shows its boxes, in the order the game's steps take.
 
+#include "app/PlayerSettings.h"
 #include "game/Game.h"
 #include "game/GamePainter.h"
 #include "platform/desktop/Forms.h"
@@ -49,6 +50,13 @@ public:
     void Form1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Form1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Form1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Full screen, the cursor over the board and a drop on its cell, the
+    // visual feedback option.
+    void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
+    // The board's cursor shows while the board has the keyboard focus.
+    void FormFocusChange(TObject* Sender);
+    // Remembers the player's settings, when this run remembers them.
+    void FormClose(TObject* Sender);
 
     // Starts a game: shows the window, shuffles, draws the board, offers an
     // object.
@@ -63,19 +71,48 @@ public:
     // changed: an object left on the window by the last drag is taken away
     // first, and the next drag has nothing to restore.
     void RedrawBoardCells();
+    // Answers a judged drop, from the mouse or the keyboard: the feedback,
+    // then for a right one the placement and the next offer.
+    void ApplyDrop(const DropOutcome& drop);
+
+    // The settings as the window has them now, to be remembered.
+    PlayerSettings CurrentSettings() const;
+    // Tells screen readers what the board, the sample box and the value
+    // rows show now.
+    void UpdateAccessibility();
 
     // The game, from the first game on; the one place its state is kept.
     Game game;
     GamePainter painter;
 
+    // The cell the keyboard's cursor is on.
+    int KeyboardCell = 0;
+    // "Görsel geri bildirim": drops are answered by a green or red frame
+    // around the cell instead of a sound or a box, and a wrongly dropped
+    // object goes back to the sample box.
+    bool VisualFeedback = false;
+
 private:
     // The window as it is described before start-up changes it: properties,
     // controls with their initial states, then the handlers bound.
     void BuildFromDescription();
+    // The player's settings that start-up takes: the options and the
+    // controls that show them.
+    void ApplySettings(const PlayerSettings& settings);
+    // The frame and the window state the settings ask for.
+    void ApplyWindowSettings(const PlayerSettings& settings);
     // A new sample and its row, as an offer leaves them.
     void ShowOffer(const SampleRow& row);
-    // The sound when sounds are on, the modal message otherwise.
-    void GiveFeedback(const char* soundFile, const char* message);
+    // The sound when sounds are on, the modal message otherwise; with visual
+    // feedback, the frame around the cell.
+    void GiveFeedback(const char* soundFile, const char* message, int cell, TColor frameColor);
+    void MoveKeyboardCursor(int columns, int rows);
+    void ShowKeyboardCursor();
+    void ToggleVisualFeedback();
+
+    // What the value rows under the board show, for screen readers.
+    SampleRow sampleRowTexts_;
+    std::vector<PlacedText> candidateRowTexts_;
 };
 
 extern TForm1* Form1;

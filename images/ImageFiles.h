@@ -41,6 +41,10 @@ inline constexpr const char* PathSeparator = "/";
 // first picture.
 inline constexpr const char* MarkerFile = "resim_0_0.bmp";
 
+// A set made for a class may name its objects itself, in this file beside
+// its images; the shipped set's names are those of the objects' table.
+inline constexpr const char* ObjectNamesFile = "nesneler.txt";
+
 // The sounds of a right and a wrong drop.
 inline constexpr const char* RightDropSoundFile = "dogru.wav";
 inline constexpr const char* WrongDropSoundFile = "yanlis.wav";

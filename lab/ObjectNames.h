@@ -4,6 +4,7 @@
 // a set made by make-set carries its own in a small text file, so that the
 // reports and plots can name a teacher's objects.
 
+#include "images/ImageFiles.h"
 #include "images/Objects.h"
 
 #include <array>
@@ -16,9 +17,8 @@ struct ObjectName {
 
 using ObjectNames = std::array<ObjectName, ObjectCount>;
 
-// The names file of a set: one line per object in ObjectIndex order, its
-// letter and its name separated by a tab.
-inline constexpr const char* ObjectNamesFile = "nesneler.txt";
+// The names file of a set (ObjectNamesFile): one line per object in
+// ObjectIndex order, its letter and its name separated by a tab.
 
 ObjectNames ShippedObjectNames();
 

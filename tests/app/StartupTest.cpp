@@ -6,6 +6,7 @@
 #include "images/ImageSet.h"
 #include "support/ImageSetCopy.h"
 #include "support/ProgramFixture.h"
+#include "support/WorkingDirectory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,19 +21,6 @@ namespace {
 const std::string PromptCaption = "resim_0_0.bmp dosyası bulunamadı";
 const std::string PromptText = "Dizin adı giriniz ";
 const std::string NarrowScreenMessage = "Bu program 1024x768 ve üstü çözünürlüklerde çalışır";
-
-// Runs a test with another working directory and restores the old one.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& path) : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(path);
-    }
-    ~WorkingDirectory() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
 
 class StartupTest : public ProgramTest {
 protected:

@@ -4,6 +4,7 @@
 #include "platform/desktop/Forms.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "These tests need a display; run them under xvfb-run.\n");
         return 1;
     }
+    // Whatever a test makes the program remember goes to a folder of the
+    // run's own, never into the user's settings.
+    const QTemporaryDir configuration;
+    setenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     Application->Initialize();
     return RUN_ALL_TESTS();
