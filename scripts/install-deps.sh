@@ -21,6 +21,9 @@ packages=(
   xvfb xauth x11-utils
   # a sound server, recorder and meter for the sound test
   pulseaudio pulseaudio-utils sox
+  # the screen reader test: the accessibility bus in a D-Bus session of its
+  # own, read through pyatspi (tests only)
+  at-spi2-core dbus-daemon python3-pyatspi
   # fonts: the image-set generator draws letters and emoji with these
   fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
   # the icon's renderings; the Debian package and its checks
