@@ -1,11 +1,16 @@
 // The computer's move in the running program: one "Bilgisayar yerleştirsin"
 // (30 candidates measured and their rows drawn, the placement and the next
 // offer) should take well under a display frame, 16 ms, so that it feels
-// instant; "HEPSİNİ bilgsayar yerleştirsin" makes 30 of them.
+// instant; "HEPSİNİ bilgsayar yerleştirsin" makes 30 of them. So should one
+// step of a drag.
 //
 // These start the whole program and need a display: run under xvfb-run.
-// Message boxes are answered at once.
+// Message boxes are answered at once. With QUELVARA_BENCH_FULLSCREEN=1 the
+// window is shown in full screen, drawn at the screen's size: run on a
+// 3840 x 2160 screen (xvfb-run -s "-screen 0 3840x2160x24") to measure what
+// a classroom board costs.
 
+#include "app/PlayerSettings.h"
 #include "app/Unit1.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
@@ -54,6 +59,7 @@ bool ProgramRunning(benchmark::State& state)
         SetDialogHost(Dialogs);
         FallbackImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
         SetRandomizeSeedForTesting(1);
+        Launch.settings.fullScreen = std::getenv("QUELVARA_BENCH_FULLSCREEN") != nullptr;
         Application->CreateForm(Form1);
         Application->ProcessMessages();
     }
@@ -110,6 +116,24 @@ void BM_Button5ClickAndRepaint(benchmark::State& state)
     ReportErrors(state);
 }
 BENCHMARK(BM_Button5ClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One step of a drag over the board, with its repaint: the object moved by a
+// few pixels, back and forth.
+void BM_DragStepAndRepaint(benchmark::State& state)
+{
+    if (!ProgramRunning(state))
+        return;
+    Form1->Form1MouseDown(Form1, TMouseButton::mbLeft, {}, 300, 200);
+    int step = 0;
+    for (auto _ : state) {
+        const int x = 300 + (step++ % 20) * 3;
+        Form1->Form1MouseMove(Form1, {}, x, 200);
+        Repaint();
+    }
+    Form1->game.Dragging = false;
+    ReportErrors(state);
+}
+BENCHMARK(BM_DragStepAndRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // One candidate: its measurement and its three rows.
 void BM_CompareWithCandidate(benchmark::State& state)
