@@ -155,11 +155,15 @@ void TCanvas::LineTo(int x, int y)
     const int stepX = px < x ? 1 : -1;
     const int stepY = py < y ? 1 : -1;
     int error = dx + dy;
+    // A line along a row or a column covers its stamps' whole bounding box,
+    // which then shows text no more in one go; any other line, stamp by stamp.
+    const bool straight = dx == 0 || dy == 0;
     QRect touched;
     while (px != x || py != y) {
         const QRect stamp = ClipToImage(image, QRect(px - before, py - before, width, width));
         FillArea(image, stamp, rgb);
-        ClearText(target_, stamp);
+        if (!straight)
+            ClearText(target_, stamp);
         touched = touched.united(stamp);
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -172,8 +176,11 @@ void TCanvas::LineTo(int x, int y)
         }
     }
     penPos_ = {x, y};
-    if (!touched.isEmpty())
-        target_.Changed(touched);
+    if (touched.isEmpty())
+        return;
+    if (straight)
+        ClearText(target_, touched);
+    target_.Changed(touched);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)

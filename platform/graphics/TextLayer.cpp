@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -18,9 +19,10 @@ int Scaled(int coordinate, double scale)
 }
 
 // Runs are forgotten once their number has grown well past what was shown
-// the last time they were counted: a sweep over the pixels now and then,
-// not on every TextOut.
-constexpr std::size_t CollectSlack = 64;
+// the last time they were counted: a sweep over the pixels now and then (a
+// computer's move writes some 750 texts), not on every few TextOuts. The
+// runs kept meanwhile are a megabyte or so at most.
+constexpr std::size_t CollectSlack = 8192;
 
 } // namespace
 
@@ -57,7 +59,6 @@ void TextLayer::Resize(int width, int height)
     height_ = std::max(0, height);
     ids_.clear();
     runs_.clear();
-    idOf_.clear();
     runsAfterCollecting_ = 0;
 }
 
@@ -76,15 +77,13 @@ void TextLayer::Clear(const QRect& area)
         std::fill_n(ids_.begin() + std::ptrdiff_t(y) * width_ + inside.left(), inside.width(), 0);
 }
 
-std::uint32_t TextLayer::IdOf(const std::shared_ptr<const TextRun>& run)
+// A run copied in again gets another id: the ids are only ever told apart
+// by the pixels that show them, and the spare one goes with the next
+// collection.
+std::uint32_t TextLayer::NewId(const std::shared_ptr<const TextRun>& run)
 {
-    const auto found = idOf_.find(run.get());
-    if (found != idOf_.end())
-        return found->second;
     runs_.push_back(run);
-    const auto id = std::uint32_t(runs_.size());
-    idOf_.emplace(run.get(), id);
-    return id;
+    return std::uint32_t(runs_.size());
 }
 
 void TextLayer::Paint(const QRect& area, std::shared_ptr<const TextRun> run)
@@ -95,7 +94,7 @@ void TextLayer::Paint(const QRect& area, std::shared_ptr<const TextRun> run)
     Allocate();
     if (runs_.size() > 2 * runsAfterCollecting_ + CollectSlack)
         Collect();
-    const std::uint32_t id = IdOf(run);
+    const std::uint32_t id = NewId(run);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         std::fill_n(ids_.begin() + std::ptrdiff_t(y) * width_ + inside.left(), inside.width(), id);
 }
@@ -121,7 +120,7 @@ void TextLayer::CopyFrom(const TextLayer& source, const QRect& sourceArea, QPoin
         for (int column = 0; column < sourceArea.width(); ++column) {
             auto found = translated.find(from[column]);
             if (found == translated.end())
-                found = translated.emplace(from[column], IdOf(source.runs_[from[column] - 1])).first;
+                found = translated.emplace(from[column], NewId(source.runs_[from[column] - 1])).first;
             copied.push_back(found->second);
         }
     }
@@ -157,13 +156,11 @@ void TextLayer::Collect()
     for (const std::uint32_t id : ids_)
         renumbered[id] = id; // marks the ids still shown
     std::vector<std::shared_ptr<const TextRun>> kept;
-    idOf_.clear();
     for (std::uint32_t id = 1; id <= runs_.size(); ++id) {
         if (!renumbered[id])
             continue;
         kept.push_back(runs_[id - 1]);
         renumbered[id] = std::uint32_t(kept.size());
-        idOf_.emplace(kept.back().get(), renumbered[id]);
     }
     for (std::uint32_t& id : ids_)
         id = renumbered[id];

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // One TextOut: the text, how it was written, and the pixels it covers.
@@ -55,7 +54,8 @@ public:
     bool Shows(const QRect& area) const;
 
 private:
-    std::uint32_t IdOf(const std::shared_ptr<const TextRun>& run);
+    // Keeps the run under a new id and gives the id.
+    std::uint32_t NewId(const std::shared_ptr<const TextRun>& run);
     void Allocate();
     // Forgets the runs that no pixel shows any more.
     void Collect();
@@ -64,6 +64,5 @@ private:
     int height_ = 0;
     std::vector<std::uint32_t> ids_; // per pixel: 0 for none, else the run's index + 1
     std::vector<std::shared_ptr<const TextRun>> runs_;
-    std::unordered_map<const TextRun*, std::uint32_t> idOf_;
     std::size_t runsAfterCollecting_ = 0;
 };

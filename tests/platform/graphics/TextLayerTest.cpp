@@ -95,7 +95,7 @@ TEST(TextLayerTest, RunsNoPixelShowsAreForgottenWhileTheRestStay)
     std::weak_ptr<const TextRun> firstOverwritten;
     // Many texts written over one another, as the value rows are over a
     // game: only the last is still shown.
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const auto run = RunOver({2, 0, 10, 2});
         if (i == 0)
             firstOverwritten = run;
