@@ -1,6 +1,7 @@
 #include "platform/desktop/Form.h"
 
 #include "platform/desktop/Application.h"
+#include "platform/desktop/DirtyAreas.h"
 #include "platform/desktop/NativeWidget.h"
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/ScalableWidget.h"
@@ -124,7 +125,7 @@ struct TForm::Impl : CanvasTarget {
     QPointer<FormWindow> window;
     NativeWidget native; // the window, for the controls placed in it
     ScaledView view;
-    QRect dirty;
+    DirtyAreas dirty;
     bool updatePosted = false;
     bool firstPaintPosted = false;
     bool tabOrderApplied = false;
@@ -152,17 +153,18 @@ struct TForm::Impl : CanvasTarget {
     // handler returns to the event loop.
     void Changed(const QRect& area) override
     {
-        dirty = dirty.united(area);
+        dirty.Add(area);
         if (updatePosted || !window)
             return;
         updatePosted = true;
         QTimer::singleShot(0, window.data(), [this] {
             updatePosted = false;
-            if (window && !dirty.isEmpty()) {
-                view.Compose(surface, text, dirty);
-                window->update(WindowRect(dirty));
+            for (const QRect& changed : dirty.Take()) {
+                if (!window)
+                    break;
+                view.Compose(surface, text, changed);
+                window->update(WindowRect(changed));
             }
-            dirty = QRect();
         });
     }
 

@@ -68,6 +68,16 @@ QPoint ScaledView::ToSurface(QPoint picturePoint) const
     return {x, y};
 }
 
+int ScaledView::ColumnStart(int x) const
+{
+    return x >= 0 && x < int(columnStarts_.size()) ? columnStarts_[x] : PictureX(x);
+}
+
+int ScaledView::RowStart(int y) const
+{
+    return y >= 0 && y < int(rowStarts_.size()) ? rowStarts_[y] : PictureY(y);
+}
+
 void ScaledView::Compose(const QImage& surface, const TextLayer& text, const QRect& area)
 {
     if (picture_.isNull())
@@ -89,17 +99,25 @@ void ScaledView::Compose(const QImage& surface, const TextLayer& text, const QRe
         const int drawnRows = withText ? bottom - top : 1;
         for (int pictureY = top; pictureY < top + drawnRows; ++pictureY) {
             auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(pictureY));
+            // The run met last and where its picture row starts, kept while
+            // the run goes on along the row.
+            const TextRun* lastRun = nullptr;
+            const QRgb* runRow = nullptr;
+            int runLeft = 0;
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 const int left = columnStarts_[x];
                 const int right = columnStarts_[x + 1];
                 const TextRun* run = withText ? text.RunAt(x, y) : nullptr;
                 // Text copied away from where it was written is drawn as pixels.
                 if (run && run->extent.contains(x, y)) {
-                    const QImage& image = run->AtScale(scale_);
-                    const auto* source = reinterpret_cast<const QRgb*>(
-                        image.constScanLine(pictureY - PictureY(run->extent.top())));
-                    std::copy(source + (left - PictureX(run->extent.left())),
-                              source + (right - PictureX(run->extent.left())), row + left);
+                    if (run != lastRun) {
+                        const QImage& image = run->AtScale(scale_);
+                        runRow = reinterpret_cast<const QRgb*>(
+                            image.constScanLine(pictureY - RowStart(run->extent.top())));
+                        runLeft = ColumnStart(run->extent.left());
+                        lastRun = run;
+                    }
+                    std::copy(runRow + (left - runLeft), runRow + (right - runLeft), row + left);
                 } else {
                     const std::uint8_t* pixel = from + x * BytesPerPixel;
                     std::fill(row + left, row + right, qRgb(pixel[2], pixel[1], pixel[0]));

@@ -40,6 +40,10 @@ public:
     const QImage& Picture() const { return picture_; }
 
 private:
+    // PictureX and PictureY, from the tables where they reach.
+    int ColumnStart(int x) const;
+    int RowStart(int y) const;
+
     QSize surface_;
     QSize pictureSize_;
     double scale_ = 1;
