@@ -195,12 +195,12 @@ std::uint64_t ToBinary(ExtendedFloat x, int fractionBits, int exponentBits)
 
 ExtendedFloat::operator float() const
 {
-    return std::bit_cast<float>(std::uint32_t(ToBinary(*this, 23, 8)));
+    return BitCast<float>(std::uint32_t(ToBinary(*this, 23, 8)));
 }
 
 ExtendedFloat::operator double() const
 {
-    return std::bit_cast<double>(ToBinary(*this, 52, 11));
+    return BitCast<double>(ToBinary(*this, 52, 11));
 }
 
 ExtendedFloat::operator std::int64_t() const

@@ -11,6 +11,8 @@
 // float and double round to nearest, ties to even, as storing an x87 value
 // does.
 
+#include "recognition/BitCast.h"
+
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -35,13 +37,13 @@ public:
 
     constexpr ExtendedFloat(float value)
     {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        const std::uint32_t bits = BitCast<std::uint32_t>(value);
         FromBinary(bits >> 31, (bits >> 23) & 0xFF, bits & 0x7FFFFF, 23, 127);
     }
 
     constexpr ExtendedFloat(double value)
     {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        const std::uint64_t bits = BitCast<std::uint64_t>(value);
         FromBinary(bits >> 63, int((bits >> 52) & 0x7FF), bits & 0xFFFFFFFFFFFFF, 52, 1023);
     }
 

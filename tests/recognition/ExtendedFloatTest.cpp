@@ -2,6 +2,7 @@
 // on hand-worked cases everywhere, and where long double is the x87 format,
 // against the hardware over random and adversarial operands.
 
+#include "recognition/BitCast.h"
 #include "recognition/ExtendedFloat.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST(ExtendedFloat, StoringRoundsToFloatAndDoubleOnce)
         {"just below it rounds to the largest float", float(ExtendedFloat(0x1.fffffefffffffp127)), FLT_MAX},
     };
     for (const auto& c : floats)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(c.expected), std::bit_cast<std::uint32_t>(c.result)) << c.name;
+        EXPECT_EQ(BitCast<std::uint32_t>(c.expected), BitCast<std::uint32_t>(c.result)) << c.name;
 
     EXPECT_EQ(1 + 0x1p-52, double(one + 0x1p-52 + Make(One - 63, IntegerBit))); // 1 + 2^-52 + 2^-63
     EXPECT_EQ(1.0, double(one + 0x1p-53));                                       // tie to even
@@ -110,7 +111,7 @@ TEST(ExtendedFloat, StoringRoundsToFloatAndDoubleOnce)
     // 2^-1075 + 2^-1200 is first rounded to 64 bits, onto the tie itself.
     EXPECT_EQ(0x1p-1074, double(ExtendedFloat(0x1p-1074) * 0.5 + Make(One - 1100, IntegerBit)));
     EXPECT_EQ(0.0, double(ExtendedFloat(0x1p-1074) * 0.5 + Make(One - 1200, IntegerBit)));
-    EXPECT_EQ(0xFFC00000u, std::bit_cast<std::uint32_t>(float(ExtendedFloat(0) / 0)));
+    EXPECT_EQ(0xFFC00000u, BitCast<std::uint32_t>(float(ExtendedFloat(0) / 0)));
 }
 
 TEST(ExtendedFloat, ConvertsToIntegersTowardZero)
@@ -180,8 +181,8 @@ public:
         case 4: return Make(Sign(), random_() >> (random_() % 64));              // subnormal or zero
         case 5: return Make(Sign() | std::uint16_t(0x7FFE - random_() % 70), IntegerBit | random_()); // near overflow
         case 6: return Make(Sign() | std::uint16_t(1 + random_() % 70), IntegerBit | random_());     // near underflow
-        case 7: return ExtendedFloat(std::bit_cast<float>(std::uint32_t(random_())));
-        case 8: return ExtendedFloat(std::bit_cast<double>(random_()));
+        case 7: return ExtendedFloat(BitCast<float>(std::uint32_t(random_())));
+        case 8: return ExtendedFloat(BitCast<double>(random_()));
         case 9: return ExtendedFloat(std::int64_t(random_()) >> (random_() % 64));
         case 10: return Special();
         default: return Previous();
@@ -268,8 +269,8 @@ TEST(ExtendedFloatAgainstX87, EveryOperationGivesTheSameBits)
         for (const auto& c : comparisons)
             if (c[0] != c[1] && mismatches++ < 10)
                 ADD_FAILURE() << "comparing " << Describe(EncodingOf(a)) << " with " << Describe(EncodingOf(b));
-        if (std::bit_cast<std::uint32_t>(float(a)) != std::bit_cast<std::uint32_t>(static_cast<float>(la)) ||
-            std::bit_cast<std::uint64_t>(double(a)) != std::bit_cast<std::uint64_t>(static_cast<double>(la)))
+        if (BitCast<std::uint32_t>(float(a)) != BitCast<std::uint32_t>(static_cast<float>(la)) ||
+            BitCast<std::uint64_t>(double(a)) != BitCast<std::uint64_t>(static_cast<double>(la)))
             if (mismatches++ < 10)
                 ADD_FAILURE() << "storing " << Describe(EncodingOf(a));
         if (std::isfinite(la) && std::fabs(la) < 0x1p63L && std::int64_t(a) != static_cast<std::int64_t>(la))
@@ -284,8 +285,8 @@ TEST(ExtendedFloatAgainstX87, FloatsDoublesAndIntegersWidenExactly)
     std::mt19937_64 random(5);
     for (int i = 0; i < 1'000'000; ++i) {
         const std::uint64_t bits = random();
-        const float f = std::bit_cast<float>(std::uint32_t(bits));
-        const double d = std::bit_cast<double>(bits);
+        const float f = BitCast<float>(std::uint32_t(bits));
+        const double d = BitCast<double>(bits);
         const std::int64_t n = std::int64_t(bits) >> (bits % 64);
         ASSERT_EQ(EncodingOf(static_cast<long double>(f)), EncodingOf(ExtendedFloat(f))) << std::hexfloat << f;
         ASSERT_EQ(EncodingOf(static_cast<long double>(d)), EncodingOf(ExtendedFloat(d))) << std::hexfloat << d;
