@@ -22,6 +22,13 @@ add_subdirectory(sample)
 add_subdirectory(platform/graphics)
 add_subdirectory(web)
 
+# The core of one computer move, timed under node as on the desktop (bench/).
+if(QUELVARA_BUILD_BENCHMARKS)
+  add_executable(quelvara_core_placement_timing bench/CorePlacementTiming.cpp)
+  target_link_libraries(quelvara_core_placement_timing PRIVATE quelvara_recognition quelvara_sample quelvara_image_files)
+  target_link_options(quelvara_core_placement_timing PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+endif()
+
 if(QUELVARA_BUILD_TESTS)
   enable_testing()
   add_subdirectory(tests)
