@@ -1,5 +1,6 @@
 #include "recognition/Moments.h"
 
+#include "recognition/CountPower.h"
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/MomentPasses.h"
 #include "recognition/RoundedSum.h"
@@ -148,7 +149,8 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
     // N^2 as an exact 64-bit product: the same value as a 32-bit product up to
     // 46340 pixels, and still exact beyond, where that one would overflow.
     const std::int64_t countSquared = std::int64_t{pixelCount} * pixelCount;
-    const double countPow = std::pow(double(pixelCount), 2.5);
+    // N^2.5 rounded to nearest, the same on every processor.
+    const double countPow = CountToThePowerTwoAndAHalf(pixelCount);
 
     // eta_pq = mu_pq / N^((p + q) / 2 + 1)
     m.eta02 = Rounded(Wide(mu.mu02) / countSquared);

@@ -10,6 +10,7 @@
 // normal float, where the test of the halfway value would not apply, are
 // formed in Wide. A double addition is several times faster than one in Wide.
 
+#include "recognition/BitCast.h"
 #include "recognition/EvaluationPrecision.h"
 
 #include <bit>
@@ -40,7 +41,7 @@ inline float AddRounded(float sum, double term)
 {
     using namespace rounded_sum_detail;
     const double wide = double(sum) + term;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(wide);
+    const std::uint64_t bits = BitCast<std::uint64_t>(wide);
     const bool halfway = (bits & DroppedMask) == HalfwayBits;
     // Zero (exponent bits 0) wraps around to the largest value: it is exact.
     const bool belowNormal = (bits & ExponentMask) - 1 < SmallestNormalFloatExponent - 1;

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#define QUELVARA_SIDE_BY_SIDE_AVX2 1
+#endif
 
 namespace {
 
@@ -85,6 +88,7 @@ bool FitsSideBySide(const Centroid& centroid)
     return fits(centroid.x) && fits(centroid.y);
 }
 
+#if defined(QUELVARA_SIDE_BY_SIDE_AVX2)
 // All ones in the lanes where the double sum lies halfway between two floats,
 // where AddRounded takes its exact step instead of rounding the double.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Halfway(__m256d wide)
@@ -192,20 +196,28 @@ bool FitsSideBySide(const Centroid& centroid)
     return k;
 }
 
+#endif
+
 bool HasAvx2()
 {
+#if defined(QUELVARA_SIDE_BY_SIDE_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
+#else
+    return false; // other processors (WebAssembly) sum one shape at a time
+#endif
 }
 
 // The steps, side by side where the processor can, and every step exactly
 // where it cannot.
 void SumSteps(const LaneStep* steps, std::size_t count, LaneSums& sums)
 {
-    const bool sideBySide = HasAvx2();
+    [[maybe_unused]] const bool sideBySide = HasAvx2();
     for (std::size_t k = 0; k < count; ++k) {
+#if defined(QUELVARA_SIDE_BY_SIDE_AVX2)
         if (sideBySide)
             k = StepsAvx2(steps, k, count, sums);
+#endif
         if (k < count)
             ExactStep(steps[k], sums);
     }

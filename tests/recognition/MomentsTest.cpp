@@ -5,12 +5,10 @@
 #include "recognition/Moments.h"
 #include "recognition/SideBySideMoments.h"
 #include "support/ReferenceMoments.h"
+#include "support/ShippedImageFiles.h"
 #include "support/TestImage.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QImage>
 
 #include <cmath>
 #include <cstdint>
@@ -394,15 +392,12 @@ TEST(Moments, FastPassesMatchPlainComputationBitForBit)
 
 TEST(Moments, FastPassesMatchPlainComputationOnTheImageSet)
 {
-    const QDir directory(QStringLiteral(QUELVARA_IMAGE_DIR));
-    const QStringList files = directory.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    const std::vector<ShippedImage> images = ReadShippedImages(QUELVARA_IMAGE_DIR);
+    if (images.empty())
         GTEST_SKIP() << "no image set in " << QUELVARA_IMAGE_DIR;
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const QImage image = QImage(directory.filePath(file)).convertToFormat(QImage::Format_BGR888);
-        ASSERT_FALSE(image.isNull());
-        const PixelView view{image.width(), image.height(), image.bytesPerLine(), image.constBits()};
+    for (const ShippedImage& image : images) {
+        SCOPED_TRACE(image.name);
+        const PixelView view = image.View();
         const ShapeMoments expected = ReferenceMoments(view);
         EXPECT_GT(expected.pixelCount, 0);
         EXPECT_EQ(expected, ComputeShapeMoments(view));
@@ -446,16 +441,13 @@ TEST(SideBySideMoments, EveryShapeGetsItsOwnRecord)
 
 TEST(SideBySideMoments, ShapesOfTheImageSetAndTheirSamplesAsTheLabMeasuresThem)
 {
-    const QDir directory(QStringLiteral(QUELVARA_IMAGE_DIR));
-    const QStringList files = directory.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    const std::vector<ShippedImage> images = ReadShippedImages(QUELVARA_IMAGE_DIR);
+    if (images.empty())
         GTEST_SKIP() << "no image set in " << QUELVARA_IMAGE_DIR;
     std::vector<std::vector<ShapeRun>> runs;
-    for (const QString& file : files) {
-        const QImage image = QImage(directory.filePath(file)).convertToFormat(QImage::Format_BGR888);
-        ASSERT_FALSE(image.isNull());
+    for (const ShippedImage& image : images) {
         runs.emplace_back();
-        FindShapeRuns(PixelView{image.width(), image.height(), image.bytesPerLine(), image.constBits()}, runs.back());
+        FindShapeRuns(image.View(), runs.back());
     }
     ExpectSameAsOneByOne(runs);
 }

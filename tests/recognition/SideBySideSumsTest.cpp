@@ -2,6 +2,7 @@
 // one-shape pass does, including the steps where a sum formed in double lands
 // halfway between two floats, and whatever the other lanes hold.
 
+#include "recognition/BitCast.h"
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/SideBySideSums.h"
 #include "support/HalfwaySteps.h"
@@ -30,7 +31,7 @@ CentralMoments ReferenceSums(const LanePixels& lane)
 
 void ExpectSameBits(const CentralMoments& expected, const CentralMoments& actual)
 {
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const auto bits = [](float v) { return BitCast<std::uint32_t>(v); };
     EXPECT_EQ(bits(expected.mu02), bits(actual.mu02)) << "mu02";
     EXPECT_EQ(bits(expected.mu11), bits(actual.mu11)) << "mu11";
     EXPECT_EQ(bits(expected.mu20), bits(actual.mu20)) << "mu20";
