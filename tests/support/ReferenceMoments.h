@@ -7,6 +7,9 @@
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/Moments.h"
 
+#include <array>
+#include <vector>
+
 // The second pass's step for one pixel at column x and row y: the offsets
 // from the centroid and their products, each rounded where it is stored, and
 // every sum rounded after its addition.
@@ -25,6 +28,25 @@ inline void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroid
     add(mu.mu12, Wide(dx) * dy2);
     add(mu.mu21, Wide(dx2) * dy);
     add(mu.mu30, Wide(dx2) * dx);
+}
+
+// Pixels given directly by their column and row as floats, in the order they
+// are summed, with the centroid their offsets are taken from: for the tests
+// of the sums' roundings, which need offsets that no pixel grid gives.
+struct FloatPixels {
+    float centroidX = 0;
+    float centroidY = 0;
+    std::vector<std::array<float, 2>> pixels;
+};
+
+// The second pass over the pixels, every operation evaluated in Wide and
+// rounded to 32 bits where the value is stored.
+inline CentralMoments ReferenceSums(const FloatPixels& shape)
+{
+    CentralMoments mu;
+    for (const auto& [x, y] : shape.pixels)
+        AddReferencePixel(mu, x, y, shape.centroidX, shape.centroidY);
+    return mu;
 }
 
 inline ShapeMoments ReferenceMoments(PixelView image)

@@ -1,0 +1,10 @@
+#pragma once
+// What the processor offers beyond plain x86-64, asked once at run time: the
+// faster ways of measuring are taken only where the processor has them, so
+// the program runs on any x86-64.
+
+// 256-bit integer and floating-point vectors.
+bool HasAvx2();
+
+// AVX2 and the fused multiply-add, which rounds a * b + c once.
+bool HasAvx2AndFma();
