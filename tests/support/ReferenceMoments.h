@@ -10,12 +10,17 @@
 #include <array>
 #include <vector>
 
+// A sum's step: the sum formed in Wide, then rounded to 32 bits.
+struct RoundedAddition {
+    void operator()(float& sum, Wide term) const { sum = Rounded(sum + term); }
+};
+
 // The second pass's step for one pixel at column x and row y: the offsets
 // from the centroid and their products, each rounded where it is stored, and
-// every sum rounded after its addition.
-inline void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroidX, float centroidY)
+// every sum rounded after its addition, by `add`.
+template <class Add = RoundedAddition>
+void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroidX, float centroidY, Add add = {})
 {
-    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
     const float dx = Rounded(x - centroidX);
     const float dx2 = Rounded(Wide(dx) * dx);
     const float dy = Rounded(y - centroidY);
@@ -51,7 +56,7 @@ inline CentralMoments ReferenceSums(const FloatPixels& shape)
 
 inline ShapeMoments ReferenceMoments(PixelView image)
 {
-    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
+    const RoundedAddition add;
 
     std::int32_t count = 0;
     float columnSum = 0;
