@@ -1,7 +1,10 @@
 #include "recognition/MomentPasses.h"
 
 #include "recognition/EvaluationPrecision.h"
+#include "recognition/FusedSums.h"
+#include "recognition/Processor.h"
 #include "recognition/RoundedSum.h"
+#include "recognition/WideExactness.h"
 
 namespace {
 
@@ -70,7 +73,7 @@ void AddPixelTerms(CentralMoments& mu, float dx, float dx2, const RowOffsets& ro
     mu.mu30 = AddRounded(mu.mu30, double(dx2) * dx);
 }
 
-CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, const Centroid& centroid)
+CentralMoments SumCentralMomentsPixelByPixel(std::span<const ShapeRun> runs, const Centroid& centroid)
 {
     CentralMoments mu;
     const ShapeRun* previous = nullptr;
@@ -87,6 +90,33 @@ CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, const Centroid&
         }
     }
     return mu;
+}
+
+SecondPass SecondPassFor(std::span<const ShapeRun> runs, const Centroid& centroid)
+{
+    if (HasAvx2AndFma()) {
+        // A fused multiply-add rounds the exact sum once, as Wide does when
+        // its sum is exact: when that is proven for every step, no step is
+        // checked.
+        if (SecondPassIsExactInWide(runs, centroid))
+            return SecondPass::FusedProvenExact;
+        if (SumsStayNormal(centroid.x, centroid.y))
+            return SecondPass::FusedChecked;
+    }
+    return SecondPass::PixelByPixel;
+}
+
+CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, const Centroid& centroid)
+{
+    switch (SecondPassFor(runs, centroid)) {
+    case SecondPass::FusedProvenExact:
+        return SumCentralMomentsFused(runs, centroid, FusedCheck::None);
+    case SecondPass::FusedChecked:
+        return SumCentralMomentsFused(runs, centroid, FusedCheck::HalfwaySums);
+    case SecondPass::PixelByPixel:
+        break;
+    }
+    return SumCentralMomentsPixelByPixel(runs, centroid);
 }
 
 bool SumsStayNormal(float centroidX, float centroidY)

@@ -42,8 +42,27 @@ inline RowOffsets RowOffsetsOf(float y, float centroidY)
 void AddPixelTerms(CentralMoments& mu, float dx, float dx2, const RowOffsets& row);
 
 // The second pass: the central moments of the runs about the centroid, each
-// sum rounded to 32 bits after every addition.
+// sum rounded to 32 bits after every addition. It takes the fastest of the
+// ways below that the processor offers and the shape qualifies for; each
+// gives these roundings, bit for bit.
 CentralMoments SumCentralMoments(std::span<const ShapeRun> runs, const Centroid& centroid);
+
+// The ways of the second pass.
+enum class SecondPass {
+    // One pixel after the other, as the sums are defined: the way every
+    // processor can take.
+    PixelByPixel,
+    // Fused multiply-adds, each step checked (FusedSums.h).
+    FusedChecked,
+    // Fused multiply-adds alone, for shapes proven to add exactly in Wide
+    // (WideExactness.h).
+    FusedProvenExact,
+};
+
+// The way SumCentralMoments takes for the shape on this processor.
+SecondPass SecondPassFor(std::span<const ShapeRun> runs, const Centroid& centroid);
+
+CentralMoments SumCentralMomentsPixelByPixel(std::span<const ShapeRun> runs, const Centroid& centroid);
 
 // True when no sum of the second pass about this centroid can fall below the
 // smallest normal float (2^-126) without being zero: then a sum formed in

@@ -1,0 +1,14 @@
+#include "recognition/FusedSums.h"
+
+#include "recognition/FusedChains.h"
+
+CentralMoments SumCentralMomentsFused(std::span<const ShapeRun> runs, const Centroid& centroid, FusedCheck check)
+{
+    switch (check) {
+    case FusedCheck::None:
+        return SumCentralMomentsFused<FusedCheck::None>(runs, centroid.x, centroid.y);
+    case FusedCheck::HalfwaySums:
+        break;
+    }
+    return SumCentralMomentsFused<FusedCheck::HalfwaySums>(runs, centroid.x, centroid.y);
+}
