@@ -1,6 +1,6 @@
 #pragma once
 // The second passes of several shapes stepped together, one shape in each
-// lane of vector registers: the machinery under MomentsOfShapes
+// lane of vector registers: the machinery under MomentsOfShapesSideBySide
 // (SideBySideMoments.h), which hands each lane its shape's pixels.
 
 #include "recognition/Moments.h"

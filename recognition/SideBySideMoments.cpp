@@ -58,15 +58,28 @@ void FillLane(LaneCursor& cursor, int lane, LaneStep* steps, std::size_t count)
     }
 }
 
+void MeasureOneByOne(std::span<const std::span<const ShapeRun>> shapes, std::span<ShapeMoments> results)
+{
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        results[i] = MomentsOfRuns(shapes[i]);
+}
+
 } // namespace
 
 void MomentsOfShapes(std::span<const std::span<const ShapeRun>> shapes, std::span<ShapeMoments> results)
 {
     assert(shapes.size() == results.size());
-    // Processors without AVX2 measure one shape after the other.
+    if (HasAvx2AndFma())
+        MeasureOneByOne(shapes, results);
+    else
+        MomentsOfShapesSideBySide(shapes, results);
+}
+
+void MomentsOfShapesSideBySide(std::span<const std::span<const ShapeRun>> shapes, std::span<ShapeMoments> results)
+{
+    assert(shapes.size() == results.size());
     if (!HasAvx2()) {
-        for (std::size_t i = 0; i < shapes.size(); ++i)
-            results[i] = MomentsOfRuns(shapes[i]);
+        MeasureOneByOne(shapes, results);
         return;
     }
     std::vector<Centroid> centroids(shapes.size());

@@ -503,21 +503,26 @@ TEST(Moments, EverySecondPassMatchesPlainComputation)
 }
 
 // ---------------------------------------------------------------------------
-// Measured side by side, many shapes at once, every record must be the one
-// each shape gets alone: whatever the sizes of its neighbours in the batch,
-// with empty shapes among them, and in batches that do not fill the last
-// group of lanes. The shapes include sums that fall halfway between two
-// floats (the black box's centroid lies on a half pixel) and ones that reach
-// beyond 2^24.
+// Measured many shapes at once, side by side in the lanes or the fastest way,
+// every record must be the one each shape gets alone: whatever the sizes of
+// its neighbours in the batch, with empty shapes among them, and in batches
+// that do not fill the last group of lanes. The shapes include sums that fall
+// halfway between two floats (the black box's centroid lies on a half pixel)
+// and ones that reach beyond 2^24.
 
 void ExpectSameAsOneByOne(const std::vector<std::vector<ShapeRun>>& runs)
 {
     std::vector<std::span<const ShapeRun>> shapes(runs.begin(), runs.end());
-    std::vector<ShapeMoments> together(shapes.size());
-    MomentsOfShapes(shapes, together);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        SCOPED_TRACE("shape " + std::to_string(i) + " of " + std::to_string(shapes.size()));
-        EXPECT_EQ(MomentsOfRuns(shapes[i]), together[i]);
+    using Measure = void (*)(std::span<const std::span<const ShapeRun>>, std::span<ShapeMoments>);
+    for (const auto& [name, measure] : {std::pair<const char*, Measure>{"side by side", MomentsOfShapesSideBySide},
+                                        std::pair<const char*, Measure>{"fastest", MomentsOfShapes}}) {
+        SCOPED_TRACE(name);
+        std::vector<ShapeMoments> together(shapes.size());
+        measure(shapes, together);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE("shape " + std::to_string(i) + " of " + std::to_string(shapes.size()));
+            EXPECT_EQ(MomentsOfRuns(shapes[i]), together[i]);
+        }
     }
 }
 

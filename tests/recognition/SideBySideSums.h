@@ -2,7 +2,7 @@
 // The side-by-side lanes over pixels given directly as floats, one shape per
 // lane: the tests of the lanes' roundings need offsets that no pixel grid
 // gives. Lanes that run out of pixels take their centroid, as the lanes of
-// MomentsOfShapes do.
+// MomentsOfShapesSideBySide do.
 
 #include "recognition/MomentPasses.h"
 #include "recognition/SideBySideLanes.h"
