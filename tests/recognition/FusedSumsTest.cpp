@@ -10,7 +10,6 @@
 // adds a * b to it.
 
 #include "SameBits.h"
-#include "recognition/EvaluationPrecision.h"
 #include "recognition/FusedChains.h"
 #include "recognition/Processor.h"
 #include "support/HalfwaySteps.h"
