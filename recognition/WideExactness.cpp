@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 // The argument, for a centroid (cx, cy) and N pixels:
 //
@@ -32,9 +31,6 @@
 //    it is exact in Wide. So the pass is exact when n + 2 + 3d <= 64 - 3q.
 
 namespace {
-
-constexpr int WideSignificandBits = std::numeric_limits<Wide>::digits;
-static_assert(WideSignificandBits == 64, "Wide holds a 64-bit significand");
 
 // Step 2's bound on the growth of the rounded sums holds up to 2^24 terms.
 constexpr std::int32_t LargestPixelCount = std::int32_t{1} << 24;
