@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>%1 seçeneği bir dil adı ister: %1 en</source>
+        <translation>%1 needs the name of a language: %1 en</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen dil: %1. Seçilebilen diller: %2</source>
+        <translation>Unknown language: %1. The languages to choose from: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Bu program 1024x768 ve üstü çözünürlüklerde çalışır</source>
