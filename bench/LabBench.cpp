@@ -63,7 +63,7 @@ void BM_LabRender(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const SampleOutcome& s = samples[next++ % samples.size()];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View());
+        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View(), BackgroundColor);
         benchmark::ClobberMemory();
     }
     PerSample(state);
@@ -78,7 +78,7 @@ void BM_LabMeasure(benchmark::State& state)
     std::vector<Sample> drawn(Drawn);
     for (std::size_t i = 0; i < Drawn; ++i) {
         const SampleOutcome& s = samples[i * samples.size() / Drawn];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, drawn[i].View());
+        DrawSample(SampleSourceOf(images, s.object), s.pose, drawn[i].View(), BackgroundColor);
     }
     std::size_t next = 0;
     for (auto _ : state)
@@ -97,7 +97,7 @@ void BM_LabCompare(benchmark::State& state)
     Sample sample;
     for (std::size_t i = 0; i < Measured; ++i) {
         const SampleOutcome& s = samples[i * samples.size() / Measured];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View());
+        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View(), BackgroundColor);
         measured.push_back(ComputeShapeMoments(sample.View().View()));
     }
     std::size_t next = 0;

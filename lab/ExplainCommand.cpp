@@ -179,7 +179,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromStdString("#" + std::to_string(rank + 1) + " " +
                                                 ObjectLabel(candidate.object, names)));
-        painter.drawImage(image.topLeft(), QtImageOf(*images.candidates[candidate.object]));
+        painter.drawImage(image.topLeft(), QtImageOf(images.Candidate(candidate.object)));
         const bool right = candidate.object == explanation.object;
         const bool chosen = candidate.object == explanation.outcome.chosen;
         if (right || chosen) {

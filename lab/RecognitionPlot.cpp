@@ -79,7 +79,7 @@ QRgb Blend(QRgb from, QRgb to, double share)
 
 QImage ThumbnailOf(const ObjectImages& images, int object)
 {
-    return QtImageOf(*images.candidates[object])
+    return QtImageOf(images.Candidate(object))
         .scaled(ThumbWidth, ThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -38,7 +38,7 @@ CandidateMomentsTable MeasureCandidates(const ObjectImages& images)
 {
     CandidateMomentsTable candidates;
     for (int object = 0; object < ObjectCount; ++object) {
-        candidates[object] = ComputeShapeMoments(images.candidates[object]->View());
+        candidates[object] = ComputeShapeMoments(images.Candidate(object).View());
         if (candidates[object].pixelCount == 0)
             throw WorkError(CandidateFileName(images.mode, object) +
                             " has no shape pixel: the computer cannot compare a sample with it");
@@ -77,7 +77,7 @@ void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& ca
 void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
                      MutablePixelView scratch)
 {
-    DrawSample(source, outcome.pose, scratch);
+    DrawSample(source, outcome.pose, scratch, BackgroundColor);
     ChooseCandidate(ComputeShapeMoments(scratch.View()), candidates, outcome);
 }
 

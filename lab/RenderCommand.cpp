@@ -25,7 +25,7 @@ std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int objec
 {
     auto sample = std::make_unique<TBitmap>();
     sample->SetSize(SampleSize, SampleSize);
-    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView());
+    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView(), BackgroundColor);
     return sample;
 }
 

@@ -69,7 +69,7 @@ std::vector<ShapeRun> DrawnRuns(const SampleSource& source, Pose pose)
 {
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView sample{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
-    DrawSample(source, pose, sample);
+    DrawSample(source, pose, sample, BackgroundColor);
     std::vector<ShapeRun> runs;
     FindShapeRuns(sample.View(), runs);
     return runs;
