@@ -2,7 +2,6 @@
 
 #include "lab/CommandLine.h"
 #include "lab/Interruption.h"
-#include "lab/SampleMask.h"
 #include "recognition/SideBySideMoments.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
@@ -79,6 +78,13 @@ void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& ca
 {
     DrawSample(source, outcome.pose, scratch, BackgroundColor);
     ChooseCandidate(ComputeShapeMoments(scratch.View()), candidates, outcome);
+}
+
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs)
+{
+    runs.clear();
+    for (int y = rows.begin; y < rows.end; ++y)
+        AppendMaskRuns(y, mask[y].data(), SampleSize, runs);
 }
 
 void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,

@@ -7,6 +7,8 @@
 #include "lab/ObjectImages.h"
 #include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
+#include "recognition/ShapeRuns.h"
+#include "sample/SampleMask.h"
 
 #include <array>
 #include <cstddef>
@@ -45,6 +47,10 @@ void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& ca
 // filling in chosen and margin.
 void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
                      MutablePixelView scratch);
+
+// The shape runs of a sample mask's rows, in the order the moments take
+// them: the sample's shape as the moments measure it.
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs);
 
 // Called from the calling thread about ten times a second while the workers
 // run, and once when they are done, with the number of samples recognised.
