@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 namespace {
 
 // Every 97th pose of each object: 6,150 samples spread over all angles and
@@ -30,12 +28,17 @@ const ObjectImages& ImagesOf(ObjectMode mode)
     return mode == ObjectMode::Pictures ? pictures : mode == ObjectMode::ArialLetters ? arial : times;
 }
 
-std::vector<SampleOutcome> SpreadSamples()
+std::vector<Pose> SpreadPoses()
 {
     std::vector<Pose> poses;
     for (int index = 0; index < PoseCount(); index += PoseStride)
         poses.push_back(PoseAt(index));
-    return SamplesOf(poses);
+    return poses;
+}
+
+std::vector<SampleOutcome> SpreadSamples()
+{
+    return SamplesOf(SpreadPoses());
 }
 
 struct Sample {
@@ -128,13 +131,13 @@ void BM_LabRecognizeSample(benchmark::State& state)
 
 // Recognises the samples on every core, round after round: samples per
 // second, and per second per core.
-void RecognizeOnEveryCore(benchmark::State& state, std::vector<SampleOutcome> samples)
+void RecognizeOnEveryCore(benchmark::State& state, const std::vector<Pose>& poses)
 {
     const ObjectImages& images = ImagesOf(ModeOf(state));
-    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const int cores = DefaultThreadCount();
     for (auto _ : state)
-        RecognizeSamples(images, samples, cores, nullptr);
-    const double total = double(state.iterations()) * samples.size();
+        benchmark::DoNotOptimize(RunRecognition(images, poses, cores, nullptr));
+    const double total = double(state.iterations()) * poses.size() * ObjectCount;
     state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
     state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
     state.SetLabel(ModeTitle(ModeOf(state)));
@@ -143,14 +146,14 @@ void RecognizeOnEveryCore(benchmark::State& state, std::vector<SampleOutcome> sa
 // The whole run on every core, over the spread samples.
 void BM_LabRecognizeAllCores(benchmark::State& state)
 {
-    RecognizeOnEveryCore(state, SpreadSamples());
+    RecognizeOnEveryCore(state, SpreadPoses());
 }
 
 // All 594,000 samples of the mode, as `quelvara-lab recognize --all-poses`
 // runs them on every core.
 void BM_LabAllPoses(benchmark::State& state)
 {
-    RecognizeOnEveryCore(state, SamplesOf(AllPoses()));
+    RecognizeOnEveryCore(state, AllPoses());
 }
 
 void Modes(benchmark::internal::Benchmark* benchmark)

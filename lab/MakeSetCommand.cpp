@@ -19,7 +19,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 const char* const MakeSetHelp = R"(usage: quelvara-lab make-set [--pictures DIR] [--letters "ABC..."]
                              [--sans FAMILY] [--serif FAMILY] -o OUT
@@ -210,15 +209,14 @@ void WriteSetFolder(const std::filesystem::path& target, const std::vector<Image
 
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
 {
-    const int threads = std::max(1, int(std::thread::hardware_concurrency()));
     const std::vector<Pose> poses = RandomPoses(MeasuredPoses, MeasuredSeed);
     out << "\nHow well the computer tells the objects apart (" << MeasuredPoses
         << " poses of each object, as 'quelvara-lab recognize --poses " << MeasuredPoses << "' measures):\n";
     for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
         const ObjectImages images = LoadObjectImages(mode, folder);
-        std::vector<SampleOutcome> samples = SamplesOf(poses);
-        ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
-        RecognizeSamples(images, samples, threads, [&](std::size_t done) { bar.Update(done); });
+        ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
+        const std::vector<SampleOutcome> samples =
+            RunRecognition(images, poses, DefaultThreadCount(), [&](std::size_t done) { bar.Update(done); });
         bar.Finish(samples.size());
         const RecognitionSummary summary = Summarise(samples);
         out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "

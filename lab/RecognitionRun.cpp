@@ -87,10 +87,16 @@ void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>
         AppendMaskRuns(y, mask[y].data(), SampleSize, runs);
 }
 
-void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
-                      const ProgressReport& progress)
+int DefaultThreadCount()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std::vector<Pose>& poses, int threads,
+                                          const ProgressReport& progress)
 {
     const CandidateMomentsTable candidates = MeasureCandidates(images);
+    std::vector<SampleOutcome> samples = SamplesOf(poses);
     // What each object paints, found once: the workers only read it. The
     // squares of a pose are shared by every object's walk, so the table
     // covers the widest and tallest walk.
@@ -178,4 +184,5 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     StopIfInterrupted();
     if (progress)
         progress(samples.size());
+    return samples;
 }

@@ -13,7 +13,6 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 const char* const RecognizeHelp = R"(usage: quelvara-lab recognize [--letters [--times]] [--images DIR]
                               (--poses K [--seed N] | --all-poses)
@@ -61,11 +60,6 @@ struct RecognizeOptions {
     int threads = 0;
 };
 
-int CoreCount()
-{
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
 RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments)
 {
     RecognizeOptions options;
@@ -96,7 +90,7 @@ RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments
     if (options.seed && options.allPoses)
         throw UsageError("--seed chooses the poses of --poses: --all-poses takes every pose");
     if (options.threads == 0)
-        options.threads = CoreCount();
+        options.threads = DefaultThreadCount();
     ModeOf(options.images); // refuses --times without --letters before any file is read
     return options;
 }
@@ -140,9 +134,9 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
 
     const std::vector<Pose> poses =
         options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
-    std::vector<SampleOutcome> samples = SamplesOf(poses);
-    ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
-    RecognizeSamples(images, samples, options.threads, [&](std::size_t done) { bar.Update(done); });
+    ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
+    const std::vector<SampleOutcome> samples =
+        RunRecognition(images, poses, options.threads, [&](std::size_t done) { bar.Update(done); });
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
