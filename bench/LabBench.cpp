@@ -20,12 +20,18 @@ constexpr int PoseStride = 97;
 
 constexpr const char* ShippedImages = QUELVARA_SOURCE_DIR "/data/images";
 
-const ObjectImages& ImagesOf(ObjectMode mode)
+// The images of the benchmark's mode, loaded once. Its two arguments are the
+// game's two options: letters or pictures, and Arial or Times.
+const ObjectImages& ImagesOf(const benchmark::State& state)
 {
     static const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
     static const ObjectImages arial = LoadObjectImages(ObjectMode::ArialLetters, ShippedImages);
     static const ObjectImages times = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
-    return mode == ObjectMode::Pictures ? pictures : mode == ObjectMode::ArialLetters ? arial : times;
+    switch (ModeOf(state.range(0) != 0, state.range(1) != 0)) {
+    case ObjectMode::Pictures: return pictures;
+    case ObjectMode::ArialLetters: return arial;
+    default: return times;
+    }
 }
 
 std::vector<Pose> SpreadPoses()
@@ -46,21 +52,16 @@ struct Sample {
     MutablePixelView View() { return {SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()}; }
 };
 
-ObjectMode ModeOf(const benchmark::State& state)
-{
-    return static_cast<ObjectMode>(state.range(0));
-}
-
-void PerSample(benchmark::State& state)
+void PerSample(benchmark::State& state, const ObjectImages& images)
 {
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(ModeTitle(ModeOf(state)));
+    state.SetLabel(ModeTitle(images.mode));
 }
 
 // Step 1: the sample cleared and drawn.
 void BM_LabRender(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const ObjectImages& images = ImagesOf(state);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     Sample sample;
     std::size_t next = 0;
@@ -69,13 +70,13 @@ void BM_LabRender(benchmark::State& state)
         DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View(), BackgroundColor);
         benchmark::ClobberMemory();
     }
-    PerSample(state);
+    PerSample(state, images);
 }
 
 // Step 2: its moments and invariants.
 void BM_LabMeasure(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const ObjectImages& images = ImagesOf(state);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     constexpr std::size_t Drawn = 256; // drawn beforehand, measured in turn
     std::vector<Sample> drawn(Drawn);
@@ -86,13 +87,13 @@ void BM_LabMeasure(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeShapeMoments(drawn[next++ % Drawn].View().View()));
-    PerSample(state);
+    PerSample(state, images);
 }
 
 // Step 3: FarkKareToplam against the 30 candidates and the choice.
 void BM_LabCompare(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const ObjectImages& images = ImagesOf(state);
     const CandidateMomentsTable candidates = MeasureCandidates(images);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     constexpr std::size_t Measured = 256;
@@ -111,13 +112,13 @@ void BM_LabCompare(benchmark::State& state)
             choice.Consider(ObjectRowOf(object), ObjectColumnOf(object), ComputeFarkKareToplam(m, candidates[object]));
         benchmark::DoNotOptimize(choice);
     }
-    PerSample(state);
+    PerSample(state, images);
 }
 
 // The three steps together, as one worker does them.
 void BM_LabRecognizeSample(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const ObjectImages& images = ImagesOf(state);
     const CandidateMomentsTable candidates = MeasureCandidates(images);
     std::vector<SampleOutcome> samples = SpreadSamples();
     Sample sample;
@@ -126,21 +127,21 @@ void BM_LabRecognizeSample(benchmark::State& state)
         SampleOutcome& s = samples[next++ % samples.size()];
         RecognizeSample(SampleSourceOf(images, s.object), candidates, s, sample.View());
     }
-    PerSample(state);
+    PerSample(state, images);
 }
 
 // Recognises the samples on every core, round after round: samples per
 // second, and per second per core.
 void RecognizeOnEveryCore(benchmark::State& state, const std::vector<Pose>& poses)
 {
-    const ObjectImages& images = ImagesOf(ModeOf(state));
+    const ObjectImages& images = ImagesOf(state);
     const int cores = DefaultThreadCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(RunRecognition(images, poses, cores, nullptr));
     const double total = double(state.iterations()) * poses.size() * ObjectCount;
     state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
     state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
-    state.SetLabel(ModeTitle(ModeOf(state)));
+    state.SetLabel(ModeTitle(images.mode));
 }
 
 // The whole run on every core, over the spread samples.
@@ -158,8 +159,10 @@ void BM_LabAllPoses(benchmark::State& state)
 
 void Modes(benchmark::internal::Benchmark* benchmark)
 {
-    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters})
-        benchmark->Arg(static_cast<int>(mode));
+    benchmark->ArgNames({"letters", "arial"});
+    benchmark->Args({false, true});
+    benchmark->Args({true, true});
+    benchmark->Args({true, false});
 }
 
 BENCHMARK(BM_LabRender)->Apply(Modes);

@@ -207,7 +207,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
 int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
 {
     const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", nullptr);
-    const ObjectMode mode = ModeOf(options.images);
+    const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
     const ObjectNames names = ObjectNamesOf(directory);

@@ -22,15 +22,6 @@ std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind,
 
 } // namespace
 
-ObjectMode ModeOfOptions(bool letters, bool times)
-{
-    if (times && !letters)
-        throw UsageError("--times chooses the typeface of letter samples: it needs --letters");
-    if (!letters)
-        return ObjectMode::Pictures;
-    return times ? ObjectMode::TimesLetters : ObjectMode::ArialLetters;
-}
-
 const char* ModeTitle(ObjectMode mode)
 {
     switch (mode) {

@@ -11,10 +11,6 @@
 #include <memory>
 #include <string>
 
-// The mode chosen by the options --letters and --times; --times without
-// --letters is a usage error.
-ObjectMode ModeOfOptions(bool letters, bool times);
-
 // How reports name the mode.
 const char* ModeTitle(ObjectMode mode);
 

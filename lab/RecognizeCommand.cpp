@@ -91,7 +91,7 @@ RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments
         throw UsageError("--seed chooses the poses of --poses: --all-poses takes every pose");
     if (options.threads == 0)
         options.threads = DefaultThreadCount();
-    ModeOf(options.images); // refuses --times without --letters before any file is read
+    options.images.Mode(); // refuses --times without --letters before any file is read
     return options;
 }
 
@@ -114,7 +114,7 @@ std::string Heading(const RecognizeOptions& options, ObjectMode mode, const std:
 int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
-    const ObjectMode mode = ModeOf(options.images);
+    const ObjectMode mode = options.images.Mode();
     // Before any file is made: an interruption from here on ends in the
     // old outputs, untouched, and no temporary file.
     InterruptionWatch interruptions;

@@ -32,7 +32,7 @@ std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int objec
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream&)
 {
     const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "render", "OUT.bmp");
-    const ObjectMode mode = ModeOf(options.images);
+    const ObjectMode mode = options.images.Mode();
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
     const auto sample = RenderSampleImage(images, *options.sample.object, options.sample.ChosenPose());
     const PixelView pixels = sample->View();

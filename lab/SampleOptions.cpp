@@ -43,6 +43,6 @@ OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& ar
     RequireSampleOptions(options.sample, command);
     if (requiredOutput && options.output.empty())
         throw UsageError(command + " needs -o " + requiredOutput);
-    ModeOf(options.images); // refuses --times without --letters before any file is read
+    options.images.Mode(); // refuses --times without --letters before any file is read
     return options;
 }
