@@ -13,6 +13,7 @@
 #include "recognition/InvariantComparison.h"
 #include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
+#include "imagemaking/QtText.h"
 
 #include <QPainter>
 
@@ -156,7 +157,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
     const int top = PictureMargin + CaptionLine;
     painter.drawText(QRect(PictureMargin, PictureMargin, SampleSize + PictureMargin, CaptionLine),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString("sample: " + ObjectLabel(explanation.object, names)));
+                     QtText("sample: " + ObjectLabel(explanation.object, names)));
     painter.drawImage(PictureMargin, top, QtImageOf(sample));
     painter.setPen(QColor(0xA0, 0xA0, 0xA0));
     painter.drawRect(PictureMargin - 1, top - 1, SampleSize + 1, SampleSize + 1);
@@ -177,7 +178,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         const QRect image(left, top + (SampleSize - ImageHeight) / 2, ImageWidth, ImageHeight);
         painter.drawText(QRect(left, PictureMargin, CandidateSlot - PictureMargin, CaptionLine),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString("#" + std::to_string(rank + 1) + " " +
+                         QtText("#" + std::to_string(rank + 1) + " " +
                                                 ObjectLabel(candidate.object, names)));
         painter.drawImage(image.topLeft(), QtImageOf(images.Candidate(candidate.object)));
         const bool right = candidate.object == explanation.object;
@@ -189,8 +190,8 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         }
         const QString lines[] = {
             "FarkKareToplam",
-            "  " + QString::fromStdString(Number(candidate.farkKareToplam)),
-            "OrtOran " + QString::fromStdString(Number(candidate.ortOran)),
+            "  " + QtText(Number(candidate.farkKareToplam)),
+            "OrtOran " + QtText(Number(candidate.ortOran)),
             QString(right && chosen ? "right, chosen" : right ? "right object" : chosen ? "chosen (wrong)" : ""),
         };
         int y = top + SampleSize;

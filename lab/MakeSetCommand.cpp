@@ -9,9 +9,10 @@
 #include "lab/RecognitionRun.h"
 #include "lab/RecognitionSummary.h"
 #include "imagemaking/ContactSheet.h"
+#include "imagemaking/EncodedImage.h"
 #include "imagemaking/ImageSetRendering.h"
+#include "imagemaking/QtText.h"
 
-#include <QBuffer>
 #include <QTextBoundaryFinder>
 
 #include <cstdio>
@@ -65,9 +66,6 @@ struct MakeSetOptions {
     std::string output;
 };
 
-std::string Text(const QString& text) { return text.toStdString(); }
-QString QText(const std::string& text) { return QString::fromStdString(text); }
-
 MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
 {
     MakeSetOptions options;
@@ -98,7 +96,7 @@ MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
 // with a combining mark is one), blanks left out.
 std::vector<QString> LettersOf(const std::string& text)
 {
-    const QString letters = QText(text);
+    const QString letters = QtText(text);
     std::vector<QString> result;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, letters);
     qsizetype start = 0;
@@ -114,8 +112,8 @@ std::vector<QString> LettersOf(const std::string& text)
 ImageSetContent ContentOf(const MakeSetOptions& options)
 {
     ImageSetContent content = ShippedContent();
-    content.sansFamily = QText(options.sansFamily);
-    content.serifFamily = QText(options.serifFamily);
+    content.sansFamily = QtText(options.sansFamily);
+    content.serifFamily = QtText(options.serifFamily);
     if (options.letters) {
         const std::vector<QString> letters = LettersOf(*options.letters);
         if (int(letters.size()) != ObjectCount)
@@ -125,7 +123,7 @@ ImageSetContent ContentOf(const MakeSetOptions& options)
             content.objects[object].letter = letters[object];
     }
     if (!options.picturesFolder.empty()) {
-        const std::vector<FolderPicture> pictures = PicturesOfFolder(QText(options.picturesFolder));
+        const std::vector<FolderPicture> pictures = PicturesOfFolder(QtText(options.picturesFolder));
         if (int(pictures.size()) != ObjectCount)
             throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) + " pictures; a set needs " +
                             std::to_string(ObjectCount));
@@ -145,18 +143,8 @@ ObjectNames NamesOf(const ImageSetContent& content)
 {
     ObjectNames names;
     for (int object = 0; object < ObjectCount; ++object)
-        names[object] = {Text(content.objects[object].letter), Text(content.objects[object].name)};
+        names[object] = {content.objects[object].letter.toStdString(), content.objects[object].name.toStdString()};
     return names;
-}
-
-QByteArray EncodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw WorkError("cannot encode the contact sheet as PNG");
-    return bytes;
 }
 
 void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
@@ -260,7 +248,10 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     for (const ObjectDrawing& object : content.objects)
         pictureNames.push_back(object.name);
     std::vector<ImageSetFile> files = EncodeImageSet(images);
-    files.push_back({ContactSheetFile, EncodePng(MakeContactSheet(images, pictureNames))});
+    const QByteArray contactSheet = EncodedImage(MakeContactSheet(images, pictureNames), "PNG");
+    if (contactSheet.isEmpty())
+        throw WorkError("cannot encode the contact sheet as PNG");
+    files.push_back({ContactSheetFile, contactSheet});
     const std::string namesText = EncodeObjectNames(names);
     files.push_back({ObjectNamesFile, QByteArray(namesText.data(), qsizetype(namesText.size()))});
     WriteSetFolder(folder, files);

@@ -1,8 +1,7 @@
 #include "lab/OutputFile.h"
 
 #include "lab/CommandLine.h"
-
-#include <QBuffer>
+#include "imagemaking/EncodedImage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,10 +103,8 @@ void OutputFile::Write(std::string_view bytes)
 
 void OutputFile::WriteImage(const QImage& image, const char* format)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format)) {
+    const QByteArray bytes = EncodedImage(image, format);
+    if (bytes.isEmpty()) {
         Discard();
         throw WorkError("cannot write " + fileName_ + ": the image could not be encoded as " + format);
     }

@@ -2,6 +2,7 @@
 
 #include "lab/CommandLine.h"
 #include "imagemaking/CompositeOnWhite.h"
+#include "imagemaking/QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,11 @@ const QStringList PictureFilePatterns = {"*.png", "*.jpg", "*.jpeg", "*.svg", "*
 // emoji glyphs the shipped pictures are fitted from.
 constexpr int SvgDrawingSide = 218;
 
-std::string Text(const QString& text) { return text.toStdString(); }
-
 std::vector<FolderPicture> PicturesOfList(const QDir& folder)
 {
     QFile list(folder.filePath(PictureListFile));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw WorkError("cannot read " + Text(list.fileName()));
+        throw WorkError("cannot read " + list.fileName().toStdString());
     std::vector<FolderPicture> pictures;
     QTextStream in(&list);
     int lineNumber = 0;
@@ -40,12 +39,12 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
             continue;
         const QStringList fields = line.split(QRegularExpression("\\s+"));
         if (fields.size() < 3)
-            throw WorkError(Text(list.fileName()) + ", line " + std::to_string(lineNumber) +
+            throw WorkError(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) +
                             ": expected a file name, a letter and a name");
         const QString path = folder.filePath(fields[0]);
         if (!QFileInfo(path).isFile())
-            throw WorkError(Text(list.fileName()) + ", line " + std::to_string(lineNumber) + ": no file " +
-                            Text(path));
+            throw WorkError(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": no file " +
+                            path.toStdString());
         pictures.push_back({path, fields[1], fields.mid(2).join(' ')});
     }
     return pictures;
@@ -55,12 +54,12 @@ QImage ReadSvg(const QString& path)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
-        throw WorkError("cannot read the SVG file " + Text(path));
+        throw WorkError("cannot read the SVG file " + path.toStdString());
     QSizeF size = renderer.defaultSize();
     if (size.isEmpty())
         size = renderer.viewBoxF().size();
     if (size.isEmpty())
-        throw WorkError("the SVG file " + Text(path) + " has no size");
+        throw WorkError("the SVG file " + path.toStdString() + " has no size");
     size.scale(SvgDrawingSide, SvgDrawingSide, Qt::KeepAspectRatio);
     QImage drawing(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())),
                    QImage::Format_ARGB32_Premultiplied);
@@ -124,7 +123,7 @@ std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
-        throw WorkError("no picture folder " + Text(folderPath));
+        throw WorkError("no picture folder " + folderPath.toStdString());
     if (QFileInfo(folder.filePath(PictureListFile)).exists())
         return PicturesOfList(folder);
     std::vector<FolderPicture> pictures;
@@ -142,7 +141,7 @@ QImage ReadPictureDrawing(const QString& path)
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
-        throw WorkError("cannot read the picture " + Text(path) + ": " + Text(reader.errorString()));
+        throw WorkError("cannot read the picture " + path.toStdString() + ": " + reader.errorString().toStdString());
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!HasTransparency(image))
         TakeAwayPaper(image);

@@ -4,6 +4,7 @@
 #include "lab/FontSystem.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
+#include "imagemaking/QtText.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -83,16 +84,14 @@ QImage ThumbnailOf(const ObjectImages& images, int object)
         .scaled(ThumbWidth, ThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 QString NameOf(const RecognitionPlotContent& content, int object)
 {
-    return Utf8(ObjectLabel(object, content.names));
+    return QtText(ObjectLabel(object, content.names));
 }
 
 QString PercentText(std::size_t part, std::size_t whole)
 {
-    return QString::fromStdString(Percent(part, whole));
+    return QtText(Percent(part, whole));
 }
 
 QString ScaleText(int step)
@@ -129,7 +128,7 @@ void DrawTitleAndLegend(QPainter& painter, const RecognitionPlotContent& content
 {
     painter.setPen(QColor::fromRgb(TextColor));
     painter.setFont(PlotFont(TitlePixelSize, true));
-    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, Utf8(PlotTitle(content)));
+    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, QtText(PlotTitle(content)));
 
     painter.setFont(PlotFont(TextPixelSize));
     const QRect legend = LegendRect();
@@ -304,7 +303,7 @@ std::string PlotTitle(const RecognitionPlotContent& content)
 {
     const RecognitionSummary& summary = content.summary;
     return "Recognition of " + content.modeTitle + "  ·  images: " + content.imageSet + "  ·  accuracy " +
-           PercentText(summary.right, summary.samples).toStdString() + " (" + std::to_string(summary.right) + " of " +
+           Percent(summary.right, summary.samples) + " (" + std::to_string(summary.right) + " of " +
            std::to_string(summary.samples) + " samples)";
 }
 
@@ -332,7 +331,7 @@ QImage DrawRecognitionPlot(const RecognitionPlotContent& content)
 
 void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content)
 {
-    const QString name = QString::fromStdString(file.FileName());
+    const QString name = QtText(file.FileName());
     if (!name.endsWith(".svg", Qt::CaseInsensitive)) {
         file.WriteImage(DrawRecognitionPlot(content), "PNG");
         return;
@@ -343,7 +342,7 @@ void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& conten
     svg.setOutputDevice(&bytes);
     svg.setSize(RecognitionPlotSize());
     svg.setViewBox(QRect(QPoint(0, 0), RecognitionPlotSize()));
-    svg.setTitle(QString::fromStdString(PlotTitle(content)));
+    svg.setTitle(QtText(PlotTitle(content)));
     QPainter painter;
     if (!painter.begin(&svg))
         throw WorkError("cannot draw the plot " + file.FileName());
