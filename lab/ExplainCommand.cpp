@@ -4,6 +4,7 @@
 #include "lab/ImageOptions.h"
 #include "lab/ObjectNames.h"
 #include "lab/OutputFile.h"
+#include "lab/PictureStyle.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
@@ -137,8 +138,7 @@ constexpr int PictureMargin = 12;
 constexpr int CaptionLine = 15;
 constexpr int CandidateSlot = ImageWidth + 2 * PictureMargin + 40;
 constexpr int FrameWidth = 3;
-constexpr QRgb RightFrame = 0xFF2CA02C;
-constexpr QRgb WrongChoiceFrame = 0xFFD62728;
+constexpr QRgb SampleFrameColor = 0xFFA0A0A0;
 
 QImage DrawExplanation(const Explanation& explanation, const ObjectImages& images, const TBitmap& sample,
                        const ObjectNames& names)
@@ -149,19 +149,19 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    QFont font(TextFontFamily);
+    font.setPixelSize(TextPixelSize);
     painter.setFont(font);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(QColor::fromRgb(TextColor));
 
     const int top = PictureMargin + CaptionLine;
     painter.drawText(QRect(PictureMargin, PictureMargin, SampleSize + PictureMargin, CaptionLine),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QtText("sample: " + ObjectLabel(explanation.object, names)));
     painter.drawImage(PictureMargin, top, QtImageOf(sample));
-    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter.setPen(QColor::fromRgb(SampleFrameColor));
     painter.drawRect(PictureMargin - 1, top - 1, SampleSize + 1, SampleSize + 1);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(QColor::fromRgb(TextColor));
     painter.drawText(QRect(PictureMargin, top + SampleSize, SampleSize, CaptionLine), Qt::AlignLeft | Qt::AlignVCenter,
                      QString("%1°, scale %2").arg(explanation.pose.angle).arg(double(ScaleOfStep(explanation.pose.scaleStep)), 0, 'f', 3));
     const std::size_t rightRank = std::size_t(
@@ -184,9 +184,9 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         const bool right = candidate.object == explanation.object;
         const bool chosen = candidate.object == explanation.outcome.chosen;
         if (right || chosen) {
-            painter.setPen(QPen(QColor::fromRgb(right ? RightFrame : WrongChoiceFrame), FrameWidth));
+            painter.setPen(QPen(QColor::fromRgb(right ? RightChoiceColor : WrongChoiceColor), FrameWidth));
             painter.drawRect(image.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
-            painter.setPen(QColor(0x20, 0x20, 0x20));
+            painter.setPen(QColor::fromRgb(TextColor));
         }
         const QString lines[] = {
             "FarkKareToplam",

@@ -16,9 +16,7 @@
 namespace {
 
 constexpr int Margin = 16;
-constexpr const char* PlotFontFamily = "DejaVu Sans";
 constexpr int TitlePixelSize = 18;
-constexpr int TextPixelSize = 11;
 constexpr int CountPixelSize = 9;
 constexpr int TitleHeight = 26;
 constexpr int LegendHeight = 18;
@@ -62,11 +60,8 @@ constexpr int PlotHeight = std::max(MatrixTop + MatrixSide, ContentTop + MapRows
 constexpr int AxisAngles[] = {0, 90, 180, 270, AngleCount - 1};
 constexpr int AxisScaleSteps[] = {0, 20, ScaleStepCount - 1}; // 0.71, 1.00, 1.49
 
-constexpr QRgb TextColor = 0xFF202020;
 constexpr QRgb LightTextColor = 0xFFFFFFFF;
 constexpr QRgb GridColor = 0xFFD0D0D0;
-constexpr QRgb DiagonalColor = 0xFF2CA02C;
-constexpr QRgb ConfusionColor = 0xFFD62728;
 // Any wrong choice at all gets at least this much of the red.
 constexpr double SmallestConfusionShade = 0.15;
 // Counts are written in white on cells darker than this share of the colour.
@@ -101,7 +96,7 @@ QString ScaleText(int step)
 
 QFont PlotFont(int pixelSize, bool bold = false)
 {
-    QFont font(PlotFontFamily);
+    QFont font(TextFontFamily);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -121,7 +116,7 @@ QRgb CellColor(const RecognitionSummary& summary, int object, int chosen)
 {
     if (summary.confusion[object][chosen] == 0)
         return PlotBackground;
-    return Blend(PlotBackground, chosen == object ? DiagonalColor : ConfusionColor, CellShade(summary, object, chosen));
+    return Blend(PlotBackground, chosen == object ? RightChoiceColor : WrongChoiceColor, CellShade(summary, object, chosen));
 }
 
 void DrawTitleAndLegend(QPainter& painter, const RecognitionPlotContent& content)
@@ -140,8 +135,8 @@ void DrawTitleAndLegend(QPainter& painter, const RecognitionPlotContent& content
         painter.drawText(QRect(x, legend.top(), width + 1, legend.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += width + 3 * LabelGap;
     };
-    swatch(DiagonalColor, "right choice (matrix: deeper for a larger share)");
-    swatch(ConfusionColor, "wrong choice (matrix: taken for the column's object)");
+    swatch(RightChoiceColor, "right choice (matrix: deeper for a larger share)");
+    swatch(WrongChoiceColor, "wrong choice (matrix: taken for the column's object)");
     swatch(UnsampledPoseColor, "pose not sampled");
     painter.drawText(QRect(x, legend.top(), legend.right() - x, legend.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      "number in a cell: samples;  pose maps: angle in degrees, scale of the sample");

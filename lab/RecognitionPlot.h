@@ -6,6 +6,7 @@
 #include "lab/ObjectImages.h"
 #include "lab/ObjectNames.h"
 #include "lab/OutputFile.h"
+#include "lab/PictureStyle.h"
 #include "lab/RecognitionSummary.h"
 
 #include <QImage>
@@ -40,7 +41,7 @@ QImage DrawRecognitionPlot(const RecognitionPlotContent& content);
 
 // The colours of a pose map.
 constexpr QRgb RightPoseColor = 0xFF7CC47C;
-constexpr QRgb WrongPoseColor = 0xFFD62728;
+constexpr QRgb WrongPoseColor = WrongChoiceColor;
 constexpr QRgb UnsampledPoseColor = 0xFFE4E4E4;
 constexpr QRgb PlotBackground = 0xFFFFFFFF;
 
