@@ -3,7 +3,6 @@
 #include "lab/CommandLine.h"
 #include "lab/FontSystem.h"
 #include "lab/ObjectNames.h"
-#include "lab/PictureFolder.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
@@ -11,6 +10,7 @@
 #include "imagemaking/ContactSheet.h"
 #include "imagemaking/EncodedImage.h"
 #include "imagemaking/ImageSetRendering.h"
+#include "imagemaking/PictureFolder.h"
 #include "imagemaking/QtText.h"
 
 #include <QTextBoundaryFinder>

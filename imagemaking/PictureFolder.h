@@ -20,14 +20,15 @@ struct FolderPicture {
 };
 
 // The pictures of the folder: those its list file names, or else every PNG,
-// JPEG, SVG and BMP file in it in file-name order. A WorkError when the
-// folder or its list cannot be read, or the list names a missing file.
+// JPEG, SVG and BMP file in it in file-name order. Throws std::runtime_error
+// when the folder or its list cannot be read, or the list names a missing
+// file.
 std::vector<FolderPicture> PicturesOfFolder(const QString& folder);
 
 // Reads a picture file as a drawing: premultiplied ARGB, transparent where
 // nothing is drawn. An SVG is drawn about as large as an emoji glyph is
 // before fitting. In a picture without transparency, the paper is taken
 // away: the near-white pixels that connect to its border become
-// transparent, while white that the drawing encloses stays part of it. A
-// WorkError names a file that cannot be read.
+// transparent, while white that the drawing encloses stays part of it.
+// Throws std::runtime_error, naming the file, when it cannot be read.
 QImage ReadPictureDrawing(const QString& path);

@@ -1,8 +1,7 @@
-#include "lab/PictureFolder.h"
+#include "PictureFolder.h"
 
-#include "lab/CommandLine.h"
-#include "imagemaking/CompositeOnWhite.h"
-#include "imagemaking/QtText.h"
+#include "CompositeOnWhite.h"
+#include "FloodFill.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -28,7 +28,7 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
 {
     QFile list(folder.filePath(PictureListFile));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw WorkError("cannot read " + list.fileName().toStdString());
+        throw std::runtime_error("cannot read " + list.fileName().toStdString());
     std::vector<FolderPicture> pictures;
     QTextStream in(&list);
     int lineNumber = 0;
@@ -39,11 +39,11 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
             continue;
         const QStringList fields = line.split(QRegularExpression("\\s+"));
         if (fields.size() < 3)
-            throw WorkError(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) +
+            throw std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) +
                             ": expected a file name, a letter and a name");
         const QString path = folder.filePath(fields[0]);
         if (!QFileInfo(path).isFile())
-            throw WorkError(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": no file " +
+            throw std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": no file " +
                             path.toStdString());
         pictures.push_back({path, fields[1], fields.mid(2).join(' ')});
     }
@@ -54,12 +54,12 @@ QImage ReadSvg(const QString& path)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
-        throw WorkError("cannot read the SVG file " + path.toStdString());
+        throw std::runtime_error("cannot read the SVG file " + path.toStdString());
     QSizeF size = renderer.defaultSize();
     if (size.isEmpty())
         size = renderer.viewBoxF().size();
     if (size.isEmpty())
-        throw WorkError("the SVG file " + path.toStdString() + " has no size");
+        throw std::runtime_error("the SVG file " + path.toStdString() + " has no size");
     size.scale(SvgDrawingSide, SvgDrawingSide, Qt::KeepAspectRatio);
     QImage drawing(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())),
                    QImage::Format_ARGB32_Premultiplied);
@@ -90,31 +90,15 @@ void TakeAwayPaper(QImage& drawing)
 {
     const int width = drawing.width();
     const int height = drawing.height();
-    std::vector<bool> seen(std::size_t(width) * height, false);
-    std::vector<QPoint> pending;
-    auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width || y >= height || seen[std::size_t(y) * width + x])
-            return;
-        seen[std::size_t(y) * width + x] = true;
-        if (IsPaper(drawing.pixel(x, y)))
-            pending.emplace_back(x, y);
-    };
-    for (int x = 0; x < width; ++x) {
-        visit(x, 0);
-        visit(x, height - 1);
-    }
-    for (int y = 0; y < height; ++y) {
-        visit(0, y);
-        visit(width - 1, y);
-    }
-    while (!pending.empty()) {
-        const QPoint point = pending.back();
-        pending.pop_back();
-        drawing.setPixel(point, qRgba(0, 0, 0, 0));
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                visit(point.x() + dx, point.y() + dy);
-    }
+    std::vector<QPoint> border;
+    for (int x = 0; x < width; ++x)
+        border.insert(border.end(), {QPoint(x, 0), QPoint(x, height - 1)});
+    for (int y = 0; y < height; ++y)
+        border.insert(border.end(), {QPoint(0, y), QPoint(width - 1, y)});
+    std::vector<bool> seen(std::size_t(width) * std::size_t(height), false);
+    FloodFill(
+        width, height, seen, border, [&](int x, int y) { return IsPaper(drawing.pixel(x, y)); },
+        [&](int x, int y) { drawing.setPixel(x, y, qRgba(0, 0, 0, 0)); });
 }
 
 } // namespace
@@ -123,7 +107,7 @@ std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
-        throw WorkError("no picture folder " + folderPath.toStdString());
+        throw std::runtime_error("no picture folder " + folderPath.toStdString());
     if (QFileInfo(folder.filePath(PictureListFile)).exists())
         return PicturesOfList(folder);
     std::vector<FolderPicture> pictures;
@@ -141,7 +125,7 @@ QImage ReadPictureDrawing(const QString& path)
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
-        throw WorkError("cannot read the picture " + path.toStdString() + ": " + reader.errorString().toStdString());
+        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " + reader.errorString().toStdString());
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!HasTransparency(image))
         TakeAwayPaper(image);
