@@ -21,7 +21,7 @@ depth, converted to 24 bits as the game does) or PNG (transparent pixels
 laid on white). A file that cannot be read, or holds no shape pixel, or
 for which there is not enough memory, is reported on standard error and the
 others are still done; the exit status is then 1. When the sums of the
-shape pixels' column or row indices reach 2^24, the game's 32-bit sums are
+shape pixels' column or row indices pass 2^24, the game's 32-bit sums are
 no longer exact: the game's values are printed all the same, with a warning
 on standard error.
 )";
@@ -85,7 +85,7 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
             if (!CentroidSumsAreExact(ExactCentroidSums(image->View()))) {
                 out.flush();
                 err << "quelvara-lab moments: warning: " << file
-                    << ": the sums of the shape pixels' columns or rows reach 2^24, beyond what the game's 32-bit "
+                    << ": the sums of the shape pixels' columns or rows pass 2^24, beyond what the game's 32-bit "
                        "sums hold exactly: the values printed are the game's, not the exact moments of the image\n";
             }
         } catch (const WorkError& error) {

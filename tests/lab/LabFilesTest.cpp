@@ -3,7 +3,6 @@
 // names and images too large for the game's exact sums.
 
 #include "LabProcess.h"
-#include "lab/CentroidSums.h"
 
 #include <gtest/gtest.h>
 
@@ -251,22 +250,33 @@ TEST_F(LabFiles, FileNamesThatAreNotUtf8OpenLikeAnyOther)
 }
 
 // Beyond 2^24 the game's 32-bit sums round: the game's values are printed
-// all the same, with a warning. A row of w black pixels has the column sum
-// w (w - 1) / 2, which reaches 2^24 at w = 5794.
+// all the same, with a warning. Up to 2^24 itself every sum is exact. A row
+// of w black pixels has the column sum w (w - 1) / 2, 16,776,528 for
+// w = 5793; one more pixel in the row below, at column c, adds c to it, and
+// c = 688 brings it to 2^24 exactly.
 TEST_F(LabFiles, MomentsWarnsWhereTheGamesSumsAreNotExact)
 {
+    constexpr std::int64_t ExactLimit = std::int64_t{1} << 24;
     const struct Case {
-        int width;
+        int rowWidth;
+        int pixelBelow; // its column, or -1 for none
         bool warned;
-    } cases[] = {{5793, false}, {5794, true}};
+    } cases[] = {{5793, -1, false}, {5793, 688, false}, {5793, 689, true}, {5794, -1, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        ASSERT_EQ(std::int64_t(c.width) * (c.width - 1) / 2 >= FloatExactIntegerLimit, c.warned);
-        WriteBlackRow("row.png", c.width);
-        const LabRun run = RunLabProgram({"moments", Path("row.png")});
+        SCOPED_TRACE(::testing::Message() << c.rowWidth << " and " << c.pixelBelow);
+        const std::int64_t columnSum = std::int64_t(c.rowWidth) * (c.rowWidth - 1) / 2 + std::max(c.pixelBelow, 0);
+        ASSERT_EQ(columnSum > ExactLimit, c.warned);
+        QImage rows(c.rowWidth, 2, QImage::Format_RGB888);
+        rows.fill(Qt::white);
+        for (int x = 0; x < c.rowWidth; ++x)
+            rows.setPixel(x, 0, qRgb(0, 0, 0));
+        if (c.pixelBelow >= 0)
+            rows.setPixel(c.pixelBelow, 1, qRgb(0, 0, 0));
+        ASSERT_TRUE(rows.save(QString::fromStdString(Path("rows.png")), "PNG"));
+        const LabRun run = RunLabProgram({"moments", Path("rows.png")});
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(LinesOf(run.out).size(), 2u);
-        EXPECT_EQ(run.err.find("warning: " + Path("row.png")) != std::string::npos, c.warned) << run.err;
+        EXPECT_EQ(run.err.find("warning: " + Path("rows.png")) != std::string::npos, c.warned) << run.err;
     }
 }
 
