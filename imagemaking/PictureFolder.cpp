@@ -24,6 +24,13 @@ const QStringList PictureFilePatterns = {"*.png", "*.jpg", "*.jpeg", "*.svg", "*
 // emoji glyphs the shipped pictures are fitted from.
 constexpr int SvgDrawingSide = 218;
 
+// Only regular files are read: reading a named pipe or a device could wait
+// for ever.
+std::string NotARegularFile(const QString& path)
+{
+    return path.toStdString() + ": not a regular file";
+}
+
 std::vector<FolderPicture> PicturesOfList(const QDir& folder)
 {
     QFile list(folder.filePath(PictureListFile));
@@ -32,6 +39,9 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
     std::vector<FolderPicture> pictures;
     QTextStream in(&list);
     int lineNumber = 0;
+    const auto lineError = [&](const std::string& what) {
+        return std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": " + what);
+    };
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         ++lineNumber;
@@ -39,12 +49,13 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
             continue;
         const QStringList fields = line.split(QRegularExpression("\\s+"));
         if (fields.size() < 3)
-            throw std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) +
-                            ": expected a file name, a letter and a name");
+            throw lineError("expected a file name, a letter and a name");
         const QString path = folder.filePath(fields[0]);
-        if (!QFileInfo(path).isFile())
-            throw std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": no file " +
-                            path.toStdString());
+        const QFileInfo file(path);
+        if (!file.exists())
+            throw lineError("no file " + path.toStdString());
+        if (!file.isFile())
+            throw lineError(NotARegularFile(path));
         pictures.push_back({path, fields[1], fields.mid(2).join(' ')});
     }
     return pictures;
@@ -108,8 +119,12 @@ std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
     const QDir folder(folderPath);
     if (!folder.exists())
         throw std::runtime_error("no picture folder " + folderPath.toStdString());
-    if (QFileInfo(folder.filePath(PictureListFile)).exists())
+    const QFileInfo list(folder.filePath(PictureListFile));
+    if (list.exists()) {
+        if (!list.isFile())
+            throw std::runtime_error(NotARegularFile(list.filePath()));
         return PicturesOfList(folder);
+    }
     std::vector<FolderPicture> pictures;
     const QStringList files =
         folder.entryList(PictureFilePatterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);

@@ -20,9 +20,9 @@ struct FolderPicture {
 };
 
 // The pictures of the folder: those its list file names, or else every PNG,
-// JPEG, SVG and BMP file in it in file-name order. Throws std::runtime_error
-// when the folder or its list cannot be read, or the list names a missing
-// file.
+// JPEG, SVG and BMP file in it in file-name order. Only regular files are
+// read. Throws std::runtime_error when the folder or its list cannot be
+// read, or the list names a file that is missing or not a regular file.
 std::vector<FolderPicture> PicturesOfFolder(const QString& folder);
 
 // Reads a picture file as a drawing: premultiplied ARGB, transparent where

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -210,6 +212,39 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
+        ExpectNothingWritten(Root());
+    }
+}
+
+// A named pipe where a file is read would wait for a writer for ever: only
+// regular files are read, and anything else is named.
+TEST_F(MakeSet, ReadsOnlyRegularFiles)
+{
+    const struct Case {
+        const char* name;
+        const char* pipe;    // made a named pipe in the input folder
+        const char* listing; // the list file's line for picture 5, or nullptr for no list file
+    } cases[] = {
+        {"the list file", "liste.txt", nullptr},
+        {"a picture the list names", "shape05.png", "shape05.png F five"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Input());
+        std::filesystem::create_directory(Input());
+        WriteShapePictures(Input());
+        if (c.listing) {
+            std::ofstream list(PathIn(Input(), "liste.txt"));
+            for (int n = 0; n < ObjectCount; ++n) {
+                const char* extension = n == 3 ? "jpg" : n == 11 ? "bmp" : n == 7 ? "svg" : "png";
+                list << "shape" << (n < 10 ? "0" : "") << n << "." << extension << " X" << n << " shape " << n << "\n";
+            }
+        }
+        std::filesystem::remove(PathIn(Input(), c.pipe));
+        ASSERT_EQ(mkfifo(PathIn(Input(), c.pipe).c_str(), 0600), 0);
+        const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+        EXPECT_EQ(run.exitStatus, 1) << run.err;
+        EXPECT_NE(run.err.find(PathIn(Input(), c.pipe) + ": not a regular file"), std::string::npos) << run.err;
         ExpectNothingWritten(Root());
     }
 }
