@@ -156,12 +156,20 @@ TEST_F(LabFiles, AnInterruptedRunLeavesTheOldOutputs)
     }
 }
 
+// Also when the command's writing failed long before the end, the reason is
+// given.
 TEST_F(LabFiles, AStandardOutputThatCannotBeWrittenIsFailedWork)
 {
-    const LabRun run = RunLabProgram({"moments", ShippedImage("resim_0_0.bmp")},
-                                     LabConditions{.standardOutput = "/dev/full"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "quelvara-lab: cannot write standard output: No space left on device\n");
+    const std::vector<std::string> commands[] = {
+        {"moments", ShippedImage("resim_0_0.bmp")},
+        {"recognize", "--images", ShippedImages(), "--poses", "1"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        SCOPED_TRACE(arguments[0]);
+        const LabRun run = RunLabProgram(arguments, LabConditions{.standardOutput = "/dev/full"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "quelvara-lab: cannot write standard output: No space left on device\n");
+    }
 }
 
 // An image too large for the memory there is: named, and the files after it
