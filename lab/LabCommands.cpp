@@ -112,20 +112,34 @@ int RunLab(const std::vector<std::string>& arguments, std::ostream& out, std::os
         out << command->help;
         return ExitSuccess;
     }
+    // Every command may make files; a signal that would end the process ends
+    // the command instead, which throws its temporary files away.
+    InterruptionWatch interruptions;
+    std::string failure;
     try {
-        return command->run(rest, out, err);
+        const int status = command->run(rest, out, err);
+        // A signal the command did not stop for still ends it as the signal.
+        StopIfInterrupted();
+        return status;
     } catch (const UsageError& error) {
         err << "quelvara-lab " << name << ": " << error.what() << "\n(see 'quelvara-lab " << name << " --help')\n";
         return ExitBadUsage;
+    } catch (const Interrupted&) {
+    } catch (const WorkError& error) {
+        failure = error.what();
+    } catch (const Exception& error) {
+        failure = error.Message();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // A failure that came with a signal (a read cut short, say) is the
+    // signal's doing.
+    try {
+        StopIfInterrupted();
     } catch (const Interrupted& interruption) {
         err << "quelvara-lab " << name << ": " << interruption.what() << '\n';
         return interruption.ExitStatus();
-    } catch (const WorkError& error) {
-        err << "quelvara-lab " << name << ": " << error.what() << '\n';
-    } catch (const Exception& error) {
-        err << "quelvara-lab " << name << ": " << error.Message() << '\n';
-    } catch (const std::exception& error) {
-        err << "quelvara-lab " << name << ": " << error.what() << '\n';
     }
+    err << "quelvara-lab " << name << ": " << failure << '\n';
     return ExitFailedWork;
 }

@@ -2,7 +2,9 @@
 
 #include "lab/CommandLine.h"
 #include "lab/FontSystem.h"
+#include "lab/Interruption.h"
 #include "lab/ObjectNames.h"
+#include "lab/OutputFolder.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
@@ -15,9 +17,7 @@
 
 #include <QTextBoundaryFinder>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -128,6 +128,7 @@ ImageSetContent ContentOf(const MakeSetOptions& options)
             throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) + " pictures; a set needs " +
                             std::to_string(ObjectCount));
         for (int object = 0; object < ObjectCount; ++object) {
+            StopIfInterrupted();
             ObjectDrawing& drawing = content.objects[object];
             drawing.picture = ReadPictureDrawing(pictures[object].path);
             drawing.pictureSource = pictures[object].path;
@@ -145,54 +146,6 @@ ObjectNames NamesOf(const ImageSetContent& content)
     for (int object = 0; object < ObjectCount; ++object)
         names[object] = {content.objects[object].letter.toStdString(), content.objects[object].name.toStdString()};
     return names;
-}
-
-void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.constData(), bytes.size());
-    file.close();
-    if (!file)
-        throw WorkError("cannot write " + path.string());
-}
-
-// The folder must be new, or an empty one, so that nothing of the user's is
-// replaced.
-void RequireNewFolder(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error))
-        return;
-    if (!std::filesystem::is_directory(folder, error) || !std::filesystem::is_empty(folder, error))
-        throw WorkError(folder.string() + " already exists and is not an empty folder; choose a new one");
-}
-
-// Writes every file into a hidden folder beside the target and renames it
-// into place when all are written, so that a failure leaves nothing behind.
-void WriteSetFolder(const std::filesystem::path& target, const std::vector<ImageSetFile>& files)
-{
-    const std::filesystem::path parent = target.parent_path();
-    std::error_code error;
-    if (!std::filesystem::is_directory(parent, error))
-        throw WorkError("no folder " + parent.string() + " to make " + target.filename().string() + " in");
-    std::string pattern = (parent / ("." + target.filename().string() + ".partial-XXXXXX")).string();
-    if (!mkdtemp(pattern.data()))
-        throw WorkError("cannot create a folder in " + parent.string());
-    const std::filesystem::path partial = pattern;
-    try {
-        for (const ImageSetFile& file : files)
-            WriteFile(partial / file.fileName, file.bytes);
-        std::filesystem::permissions(partial, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                  std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_read |
-                                                  std::filesystem::perms::others_exec);
-        std::filesystem::rename(partial, target); // replaces an empty folder
-    } catch (const std::exception& failure) {
-        std::filesystem::remove_all(partial, error);
-        if (dynamic_cast<const WorkError*>(&failure))
-            throw;
-        throw WorkError("cannot write " + target.string() + ": " + failure.what());
-    }
 }
 
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
@@ -230,8 +183,9 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
 {
     const MakeSetOptions options = ParseMakeSetOptions(arguments);
     const std::filesystem::path target = std::filesystem::absolute(options.output).lexically_normal();
-    const std::filesystem::path folder = target.has_filename() ? target : target.parent_path();
-    RequireNewFolder(folder);
+    // Made first: a folder that cannot be made is named before the long
+    // work, and whatever stops the work removes what was written.
+    OutputFolder folder(target.has_filename() ? target : target.parent_path());
 
     StartFontSystem();
     const ImageSetContent content = ContentOf(options);
@@ -243,6 +197,7 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     } catch (const std::runtime_error& error) {
         throw WorkError(error.what());
     }
+    StopIfInterrupted();
     const ObjectNames names = NamesOf(content);
     std::vector<QString> pictureNames;
     for (const ObjectDrawing& object : content.objects)
@@ -254,14 +209,17 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     files.push_back({ContactSheetFile, contactSheet});
     const std::string namesText = EncodeObjectNames(names);
     files.push_back({ObjectNamesFile, QByteArray(namesText.data(), qsizetype(namesText.size()))});
-    WriteSetFolder(folder, files);
-    out << "quelvara-lab make-set: wrote " << files.size() << " files to " << folder.string() << "\n";
+    for (const ImageSetFile& file : files)
+        folder.Write(file.fileName, std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
+    folder.Commit();
+    const std::string made = folder.Target().string();
+    out << "quelvara-lab make-set: wrote " << files.size() << " files to " << made << "\n";
 
-    ReportMeasurement(folder.string(), names, out, err);
+    ReportMeasurement(made, names, out, err);
 
     out << "\nTo play this set, start the game in the folder:\n"
-        << "    cd '" << folder.string() << "' && " << GameCommand() << "\n"
+        << "    cd '" << made << "' && " << GameCommand() << "\n"
         << "or type the folder at the game's prompt for its image directory:\n"
-        << "    " << folder.string() << "\n";
+        << "    " << made << "\n";
     return ExitSuccess;
 }

@@ -3,6 +3,7 @@
 #include "lab/CentroidSums.h"
 #include "lab/CommandLine.h"
 #include "lab/ImageFile.h"
+#include "lab/Interruption.h"
 
 #include <cstdio>
 #include <new>
@@ -76,6 +77,7 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
     out << MomentsHeader() << '\n';
     int status = ExitSuccess;
     for (const std::string& file : files) {
+        StopIfInterrupted();
         try {
             const auto image = ReadImageFile(file);
             const ShapeMoments moments = ComputeShapeMoments(image->View());

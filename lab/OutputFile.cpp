@@ -1,6 +1,7 @@
 #include "lab/OutputFile.h"
 
 #include "lab/CommandLine.h"
+#include "lab/Interruption.h"
 #include "imagemaking/EncodedImage.h"
 
 #include <fcntl.h>
@@ -113,6 +114,8 @@ void OutputFile::WriteImage(const QImage& image, const char* format)
 
 void OutputFile::Commit()
 {
+    // An interrupted command replaces no file.
+    StopIfInterrupted();
     if (temporaryName_.empty()) {
         const int result = close(descriptor_);
         descriptor_ = -1;

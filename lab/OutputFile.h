@@ -27,7 +27,8 @@ public:
     void WriteImage(const QImage& image, const char* format);
 
     // Puts the complete file in the target's place. A WorkError saying whether
-    // writing or renaming failed, and why.
+    // writing or renaming failed, and why; Interrupted, and the old file left
+    // as it was, when a signal has come.
     void Commit();
 
     const std::string& FileName() const { return fileName_; }

@@ -1,7 +1,6 @@
 #include "lab/RecognizeCommand.h"
 
 #include "lab/ImageOptions.h"
-#include "lab/Interruption.h"
 #include "lab/OutputFile.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionPlot.h"
@@ -115,9 +114,6 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
 {
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
     const ObjectMode mode = options.images.Mode();
-    // Before any file is made: an interruption from here on ends in the
-    // old outputs, untouched, and no temporary file.
-    InterruptionWatch interruptions;
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
     const ObjectNames names = ObjectNamesOf(directory);
@@ -149,7 +145,6 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     }
     if (plot)
         WriteRecognitionPlot(*plot, {images, summary, samples, ModeTitle(mode), directory, names});
-    StopIfInterrupted();
     if (csv)
         csv->Commit();
     if (plot)

@@ -131,22 +131,26 @@ TEST_F(LabFiles, AFinishedOutputReplacesTheOldFile)
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// Ctrl+C or a termination request in the middle of a long run stops it with
-// the shell's status for the signal; the old outputs stay and nothing is left
-// half-written.
+// Ctrl+C, a termination request, a hang-up or a quit in the middle of a long
+// run stops it with the shell's status for the signal (128 + its number); the
+// old outputs stay and nothing is left half-written. The first two come once
+// the run has begun, the others as soon as the temporary outputs are there.
 TEST_F(LabFiles, AnInterruptedRunLeavesTheOldOutputs)
 {
+    const auto temporaryOutputs = [this] { return Names().size() > 2; };
     const struct Case {
         int signalNumber;
         int exitStatus;
-    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+        std::function<bool()> signalWhen;
+    } cases[] = {{SIGINT, 130, {}}, {SIGTERM, 143, {}}, {SIGHUP, 129, temporaryOutputs},
+                 {SIGQUIT, 131, temporaryOutputs}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.signalNumber);
         WriteFile("samples.csv", OldContents);
         WriteFile("plot.png", OldContents);
         const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", "--csv",
                                           Path("samples.csv"), "--plot", Path("plot.png")},
-                                         LabConditions{.signalNumber = c.signalNumber});
+                                         LabConditions{.signalNumber = c.signalNumber, .signalWhen = c.signalWhen});
         EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "quelvara-lab recognize: interrupted\n");

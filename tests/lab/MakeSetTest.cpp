@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -30,8 +32,10 @@ std::string ReadBytes(const std::string& fileName)
 // Nothing but the one folder the test made: no set, no half-written folder.
 void ExpectNothingWritten(const std::string& parent)
 {
-    const QStringList entries = QDir(QString::fromStdString(parent)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(entries, QStringList{"input"});
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(parent))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"input"});
 }
 
 class MakeSet : public ::testing::Test {
@@ -212,6 +216,66 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
+        ExpectNothingWritten(Root());
+    }
+}
+
+// A disk that fills up while the set is written (here: files may grow to
+// 10 KB, and an image file has 24 KB) is named with the set's file that could
+// not be written and the reason; nothing is left behind.
+TEST_F(MakeSet, AFullDiskIsNamedWithTheFileOfTheSetAndTheReason)
+{
+    const LabRun run = RunLabProgram({"make-set", "-o", Output()}, LabConditions{.fileSizeLimit = 10000});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "quelvara-lab make-set: cannot write " + PathIn(Output(), "resim_0_0.bmp") + ": File too large\n");
+    ExpectNothingWritten(Root());
+}
+
+// A folder the set cannot be made in is named, with the reason, before any
+// picture is read or drawn (here a damaged one would be found first).
+TEST_F(MakeSet, AFolderThatCannotBeMadeIsNamedAtOnceWithTheReason)
+{
+    WriteShapePictures(Input());
+    Unreadable(Input());
+    // Read-only to a user; as root, a folder of the kernel's that takes no
+    // new folder.
+    std::string parent = "/sys";
+    if (geteuid() != 0) {
+        parent = PathIn(Root(), "read-only");
+        std::filesystem::create_directory(parent);
+        std::filesystem::permissions(parent, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const std::string target = PathIn(parent, "quelvara-lab-test-set");
+    const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", target});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err.rfind("quelvara-lab make-set: cannot create " + target + ": ", 0), 0u) << run.err;
+    EXPECT_GT(LinesOf(run.err).at(0).size(), ("quelvara-lab make-set: cannot create " + target + ": ").size())
+        << "a reason";
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A signal while the set is drawn and written ends make-set with the
+// shell's status for it (128 + its number) and leaves nothing behind: no
+// set, and no hidden folder of a set half-written.
+TEST_F(MakeSet, AnInterruptionLeavesNothingBehind)
+{
+    const auto partialFolder = [this] {
+        for (const auto& entry : std::filesystem::directory_iterator(Root()))
+            if (entry.path().filename().string().starts_with(".set.partial-"))
+                return true;
+        return false;
+    };
+    const struct Case {
+        int signalNumber;
+        int exitStatus;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGQUIT, 131}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signalNumber);
+        const LabRun run = RunLabProgram({"make-set", "--letters", CyrillicCapitals, "-o", Output()},
+                                         LabConditions{.signalNumber = c.signalNumber, .signalWhen = partialFolder});
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quelvara-lab make-set: interrupted\n");
         ExpectNothingWritten(Root());
     }
 }
