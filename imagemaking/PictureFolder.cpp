@@ -2,6 +2,7 @@
 
 #include "CompositeOnWhite.h"
 #include "FloodFill.h"
+#include "QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,19 +31,36 @@ std::string NotARegularFile(const QString& path)
     return path.toStdString() + ": not a regular file";
 }
 
+// The list's text: UTF-8, or UTF-16 or UTF-32 as a byte order mark at its
+// start says (as text editors save it). Bytes that are not such text would
+// become letters and names no one wrote: the first line that holds them is
+// named.
+QString ListText(const QByteArray& bytes, const std::string& listName)
+{
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        if (!IsUtf8(std::string_view(lines[line].constData(), std::size_t(lines[line].size()))))
+            throw std::runtime_error(listName + ", line " + std::to_string(line + 1) + ": not UTF-8 text");
+    throw std::runtime_error(listName + ": not UTF-8 text");
+}
+
 std::vector<FolderPicture> PicturesOfList(const QDir& folder)
 {
     QFile list(folder.filePath(PictureListFile));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!list.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + list.fileName().toStdString());
+    const QStringList lines = ListText(list.readAll(), list.fileName().toStdString()).split('\n');
     std::vector<FolderPicture> pictures;
-    QTextStream in(&list);
     int lineNumber = 0;
     const auto lineError = [&](const std::string& what) {
         return std::runtime_error(list.fileName().toStdString() + ", line " + std::to_string(lineNumber) + ": " + what);
     };
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    for (const QString& text : lines) {
+        const QString line = text.trimmed();
         ++lineNumber;
         if (line.isEmpty() || line.startsWith('#'))
             continue;

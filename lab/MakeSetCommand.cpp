@@ -3,6 +3,7 @@
 #include "lab/CommandLine.h"
 #include "lab/FontSystem.h"
 #include "lab/Interruption.h"
+#include "lab/LibraryMessages.h"
 #include "lab/ObjectNames.h"
 #include "lab/OutputFolder.h"
 #include "lab/Progress.h"
@@ -93,9 +94,12 @@ MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
 }
 
 // The letters of the text: its characters as a reader sees them (a letter
-// with a combining mark is one), blanks left out.
+// with a combining mark is one), blanks left out. Text that is not UTF-8 is a
+// usage error: its bytes would become letters no font has.
 std::vector<QString> LettersOf(const std::string& text)
 {
+    if (!IsUtf8(text))
+        throw UsageError("--letters: not UTF-8 text");
     const QString letters = QtText(text);
     std::vector<QString> result;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, letters);
@@ -107,6 +111,18 @@ std::vector<QString> LettersOf(const std::string& text)
         start = end;
     }
     return result;
+}
+
+// The picture's drawing; a message that it cannot be read carries the image
+// library's own words on it.
+QImage ReadPicture(const QString& path)
+{
+    LibraryMessageCapture libraryMessages;
+    try {
+        return ReadPictureDrawing(path);
+    } catch (const std::runtime_error& error) {
+        throw WorkError(libraryMessages.With(error.what()));
+    }
 }
 
 ImageSetContent ContentOf(const MakeSetOptions& options)
@@ -130,7 +146,7 @@ ImageSetContent ContentOf(const MakeSetOptions& options)
         for (int object = 0; object < ObjectCount; ++object) {
             StopIfInterrupted();
             ObjectDrawing& drawing = content.objects[object];
-            drawing.picture = ReadPictureDrawing(pictures[object].path);
+            drawing.picture = ReadPicture(pictures[object].path);
             drawing.pictureSource = pictures[object].path;
             drawing.name = pictures[object].name;
             if (!options.letters && !pictures[object].letter.isEmpty())

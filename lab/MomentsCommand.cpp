@@ -4,6 +4,7 @@
 #include "lab/CommandLine.h"
 #include "lab/ImageFile.h"
 #include "lab/Interruption.h"
+#include "lab/LibraryMessages.h"
 
 #include <cstdio>
 #include <new>
@@ -32,6 +33,18 @@ namespace {
 constexpr const char* ColumnNames[] = {"pixelCount", "centroidX", "centroidY", "eta02", "eta11", "eta20",
                                        "eta03",      "eta12",     "eta21",     "eta30", "phi1",  "phi2",
                                        "phi3",       "phi4",      "phi5",      "phi6",  "phi7"};
+
+// The file's image; a message that it cannot be read carries the image
+// library's own words on it.
+std::unique_ptr<TBitmap> ReadImage(const std::string& fileName)
+{
+    LibraryMessageCapture libraryMessages;
+    try {
+        return ReadImageFile(fileName);
+    } catch (const WorkError& error) {
+        throw WorkError(libraryMessages.With(error.what()));
+    }
+}
 
 std::string FloatText(float value)
 {
@@ -79,7 +92,7 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
     for (const std::string& file : files) {
         StopIfInterrupted();
         try {
-            const auto image = ReadImageFile(file);
+            const auto image = ReadImage(file);
             const ShapeMoments moments = ComputeShapeMoments(image->View());
             if (moments.pixelCount == 0)
                 throw WorkError(file + ": no shape pixel (every pixel is white), so no centroid and no moments");

@@ -177,6 +177,34 @@ void Blank(const std::string& input)
     paper.fill(Qt::white);
     paper.save(QString::fromStdString(PathIn(input, "shape04.png")));
 }
+void DamagedPng(const std::string& input)
+{
+    const std::string png = ReadBytes(PathIn(input, "shape05.png"));
+    std::ofstream(PathIn(input, "shape05.png"), std::ios::binary | std::ios::trunc) << png.substr(0, png.size() - 20);
+}
+void BrokenSvg(const std::string& input)
+{
+    const std::string svg = ReadBytes(PathIn(input, "shape07.svg"));
+    std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc) << svg.substr(0, svg.size() - 10);
+}
+// A PNG whose header claims 20000 x 20000 pixels, more than Qt's reader
+// takes.
+void HugePicture(const std::string& input)
+{
+    QImage picture(20000, 20000, QImage::Format_Mono);
+    picture.fill(1);
+    ASSERT_TRUE(picture.save(QString::fromStdString(PathIn(input, "shape06.png")), "PNG"));
+}
+// The list's fourth line names its object in Latin-1, not UTF-8.
+void ListNotUtf8(const std::string& input)
+{
+    std::ofstream list(PathIn(input, "liste.txt"), std::ios::binary);
+    for (int n = 0; n < ObjectCount; ++n) {
+        const char* extension = n == 3 ? "jpg" : n == 11 ? "bmp" : n == 7 ? "svg" : "png";
+        list << "shape" << (n < 10 ? "0" : "") << n << "." << extension << (n == 2 ? " \xC7 \xE7" "atal" : " X name")
+             << "\n";
+    }
+}
 
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
 
@@ -199,6 +227,12 @@ const Refusal Refusals[] = {
     {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
      "objects 0 and 29 have identical sans-serif letters", Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
+    {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
+     DamagedPng},
+    {"broken SVG", {"--pictures", "IN", "-o", "OUT"}, 1, "shape07.svg (", BrokenSvg},
+    {"picture too large", {"--pictures", "IN", "-o", "OUT"}, 1, "shape06.png: Unable to read image data (", HugePicture},
+    {"list not UTF-8", {"--pictures", "IN", "-o", "OUT"}, 1, "liste.txt, line 3: not UTF-8 text", ListNotUtf8},
+    {"letters not UTF-8", {"--letters", "\xC7" + TwentyNine, "-o", "OUT"}, 2, "--letters: not UTF-8 text", Nothing},
 };
 
 TEST_F(MakeSet, RefusesWithoutWritingAnything)
@@ -215,6 +249,8 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
         const LabRun run = RunLabProgram(arguments);
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        // The lab's own message, and nothing of the libraries' before it.
+        EXPECT_TRUE(run.err.starts_with("quelvara-lab make-set: ")) << run.err;
         EXPECT_EQ(run.out, "");
         ExpectNothingWritten(Root());
     }
