@@ -37,7 +37,7 @@ options:
   --angle A        the angle in whole degrees, 0..359
   --scale-step S   the scale step, 0..54: scale (S + 50) / 70
   -o FILE.png      also a picture of the sample beside those five candidates
-                   with their values
+                   with their values (its name ends in .png)
 )";
 
 namespace {
@@ -207,7 +207,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
 
 int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
 {
-    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", nullptr);
+    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", PngFormat, false);
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
@@ -241,7 +241,7 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (!options.output.empty()) {
         // Written whole or not at all, as every output of the lab.
         OutputFile picture(options.output);
-        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), "PNG");
+        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), PngFormat);
         picture.Commit();
     }
     return ExitSuccess;

@@ -324,11 +324,10 @@ QImage DrawRecognitionPlot(const RecognitionPlotContent& content)
     return plot;
 }
 
-void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content)
+void WriteRecognitionPlot(OutputFile& file, const PictureFormat& format, const RecognitionPlotContent& content)
 {
-    const QString name = QtText(file.FileName());
-    if (!name.endsWith(".svg", Qt::CaseInsensitive)) {
-        file.WriteImage(DrawRecognitionPlot(content), "PNG");
+    if (std::string_view(format.name) != SvgFormat.name) {
+        file.WriteImage(DrawRecognitionPlot(content), format);
         return;
     }
     StartFontSystem();

@@ -62,6 +62,9 @@ QRect ScaleAxisRect(int object);
 // The title's text.
 std::string PlotTitle(const RecognitionPlotContent& content);
 
-// Writes the plot as SVG when the file's name ends in ".svg", else as PNG; a
-// WorkError when the file cannot be written.
-void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content);
+// The formats a plot is written in: PNG, and SVG for a name ending in ".svg".
+inline constexpr PictureFormat PlotFormats[] = {PngFormat, SvgFormat};
+
+// Writes the plot in the format, one of PlotFormats; a WorkError when the
+// file cannot be written.
+void WriteRecognitionPlot(OutputFile& file, const PictureFormat& format, const RecognitionPlotContent& content);

@@ -33,15 +33,16 @@ options:
                    object, and the runner-up's lead over the chosen
                    FarkKareToplam
   --plot FILE      a picture of the run, PNG or SVG by the file's ending
-                   (.svg): the confusion matrix with the objects named and
-                   the counts, and per object a map of its poses (angle left
-                   to right, scale bottom to top; green right, red wrong,
-                   grey not sampled), with a title and a legend
+                   (.png or .svg): the confusion matrix with the objects
+                   named and the counts, and per object a map of its poses
+                   (angle left to right, scale bottom to top; green right,
+                   red wrong, grey not sampled), with a title and a legend
   --threads T      worker threads (default: one per core)
 
-The files of --csv and --plot replace the old ones only when they are
-complete. Ctrl+C stops the run at once, leaves the old files as they were,
-and exits with status 130.
+The files of --csv and --plot must be two different files; they replace
+the old ones only when they are complete. Ctrl+C stops the run at once,
+leaves the old files as they were, and exits with status 130 (another
+signal that ends a program, with 128 + its number).
 )";
 
 namespace {
@@ -56,6 +57,7 @@ struct RecognizeOptions {
     bool allPoses = false;
     std::string csvFile;
     std::string plotFile;
+    PictureFormat plotFormat = PngFormat;
     int threads = 0;
 };
 
@@ -90,6 +92,11 @@ RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments
         throw UsageError("--seed chooses the poses of --poses: --all-poses takes every pose");
     if (options.threads == 0)
         options.threads = DefaultThreadCount();
+    if (!options.csvFile.empty() && !options.plotFile.empty() && NameTheSameFile(options.csvFile, options.plotFile))
+        throw UsageError("--csv and --plot name the same file (" + options.plotFile +
+                         "): each output needs a file of its own");
+    if (!options.plotFile.empty())
+        options.plotFormat = PictureFormatOf(options.plotFile, PlotFormats);
     options.images.Mode(); // refuses --times without --letters before any file is read
     return options;
 }
@@ -144,7 +151,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         csv->Write(rows.str());
     }
     if (plot)
-        WriteRecognitionPlot(*plot, {images, summary, samples, ModeTitle(mode), directory, names});
+        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, names});
     if (csv)
         csv->Commit();
     if (plot)

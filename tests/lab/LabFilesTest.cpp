@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -76,20 +77,22 @@ TEST_F(LabFiles, AnOutputThatFailsPartWayLeavesTheOldFile)
 {
     const struct Case {
         const char* what;
+        std::string out;
         std::vector<std::string> arguments;
     } cases[] = {
-        {"render -o", RenderTo(Path("out"))},                  // a BMP of 120 KB
-        {"recognize --csv", RecognizeTo("--csv", Path("out"), "200")}, // 6000 rows
-        {"recognize --plot", RecognizeTo("--plot", Path("out"))},
+        {"render -o", "out.bmp", RenderTo(Path("out.bmp"))},                           // a BMP of 120 KB
+        {"recognize --csv", "out.csv", RecognizeTo("--csv", Path("out.csv"), "200")}, // 6000 rows
+        {"recognize --plot", "out.png", RecognizeTo("--plot", Path("out.png"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile("out", OldContents);
+        WriteFile(c.out, OldContents);
         const LabRun run = RunLabProgram(c.arguments, LabConditions{.fileSizeLimit = 4096});
         EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_NE(run.err.find("cannot write " + Path("out") + ": File too large"), std::string::npos) << run.err;
-        EXPECT_EQ(ReadFile("out"), OldContents);
-        EXPECT_EQ(Names(), std::vector<std::string>{"out"});
+        EXPECT_NE(run.err.find("cannot write " + Path(c.out) + ": File too large"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(c.out), OldContents);
+        EXPECT_EQ(Names(), std::vector<std::string>{c.out});
+        std::filesystem::remove(Path(c.out));
     }
 }
 
@@ -98,16 +101,17 @@ TEST_F(LabFiles, AnOutputThatFailsPartWayLeavesTheOldFile)
 TEST_F(LabFiles, AnOutputThatCannotBeCreatedIsNamedWithTheReason)
 {
     for (const char* option : {"--csv", "--plot"}) {
-        const LabRun run = RunLabProgram(RecognizeTo(option, Path("missing/out"), "19800"));
+        const LabRun run = RunLabProgram(RecognizeTo(option, Path("missing/out.png"), "19800"));
         EXPECT_EQ(run.exitStatus, 1) << option;
         EXPECT_EQ(run.out, "") << option;
-        EXPECT_NE(run.err.find("cannot create " + Path("missing/out") + ": No such file or directory"),
+        EXPECT_NE(run.err.find("cannot create " + Path("missing/out.png") + ": No such file or directory"),
                   std::string::npos)
             << run.err;
     }
-    const LabRun render = RunLabProgram(RenderTo(dir.path().toStdString()));
+    std::filesystem::create_directory(Path("folder.bmp"));
+    const LabRun render = RunLabProgram(RenderTo(Path("folder.bmp")));
     EXPECT_EQ(render.exitStatus, 1);
-    EXPECT_NE(render.err.find("cannot create " + dir.path().toStdString() + ": Is a directory"), std::string::npos)
+    EXPECT_NE(render.err.find("cannot create " + Path("folder.bmp") + ": Is a directory"), std::string::npos)
         << render.err;
 }
 
@@ -129,6 +133,76 @@ TEST_F(LabFiles, AFinishedOutputReplacesTheOldFile)
     const LabRun toDevice = RunLabProgram(RenderTo("/dev/null"));
     EXPECT_EQ(toDevice.exitStatus, 0) << toDevice.err;
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// Two outputs of one run that name the same file, by any path, would leave
+// only the last one written: the run is refused before any work.
+TEST_F(LabFiles, TwoOutputsNamingTheSameFileAreRefused)
+{
+    WriteFile("c.csv", OldContents);
+    std::filesystem::create_directory(Path("sub"));
+    std::filesystem::create_symlink(Path("c.csv"), Path("link.csv"));
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("c.csv"), Path("c.csv")},
+        {Path("c.csv"), Path("sub/../c.csv")},
+        {Path("link.csv"), Path("c.csv")},
+        {Path("new.png"), Path("sub/../new.png")}, // not there yet
+    };
+    for (const auto& [csv, plot] : cases) {
+        SCOPED_TRACE(csv + " and " + plot);
+        const LabRun run =
+            RunLabProgram({"recognize", "--images", ShippedImages(), "--poses", "1", "--csv", csv, "--plot", plot});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--csv and --plot name the same file"), std::string::npos) << run.err;
+        EXPECT_TRUE(ReadFile("c.csv") == OldContents) << "c.csv was replaced";
+        EXPECT_FALSE(std::filesystem::exists(Path("new.png")));
+    }
+}
+
+// A picture is written in the format its name's ending says; a name with
+// another ending, or none, is refused with the endings that are written,
+// before any work. A device takes the command's first format.
+TEST_F(LabFiles, APictureNameWithAnEndingThatIsNotWrittenIsRefused)
+{
+    const std::vector<std::string> explain = {"explain",     "--images", ShippedImages(), "--object", "3",
+                                              "--angle",     "30",       "--scale-step",  "7",        "-o"};
+    const std::vector<std::string> plot = {"recognize", "--images", ShippedImages(), "--poses", "1", "--plot"};
+    const std::vector<std::string> render = RenderTo("");
+    const auto with = [](std::vector<std::string> arguments, const std::string& target) {
+        if (arguments.back().empty())
+            arguments.pop_back();
+        arguments.push_back(target);
+        return arguments;
+    };
+    const struct Case {
+        std::vector<std::string> arguments;
+        std::string named; // the file and the endings; empty when it is written
+    } cases[] = {
+        {with(plot, Path("p.gif")), Path("p.gif") + ": a picture is written as .png or .svg"},
+        {with(plot, Path("p")), Path("p") + ": a picture is written as .png or .svg"},
+        {with(explain, Path("e.bmp")), Path("e.bmp") + ": a picture is written as .png"},
+        {with(render, Path("r.png")), Path("r.png") + ": a picture is written as .bmp"},
+        {with(plot, Path("p.PNG")), ""},
+        {with(explain, Path("e.png")), ""},
+        {with(plot, "/dev/null"), ""},
+        {with(explain, "/dev/null"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const LabRun run = RunLabProgram(c.arguments);
+        if (c.named.empty()) {
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(c.arguments.back()));
+    }
+    // What is written is what the ending says.
+    EXPECT_EQ(QImageReader(QString::fromStdString(Path("p.PNG"))).format(), "png");
+    EXPECT_EQ(QImageReader(QString::fromStdString(Path("e.png"))).format(), "png");
 }
 
 // Ctrl+C, a termination request, a hang-up or a quit in the middle of a long

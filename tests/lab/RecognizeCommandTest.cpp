@@ -411,7 +411,7 @@ TEST_F(LabRecognizeOwnSet, ANamesFileThatIsNoRegularFileIsNamed)
 TEST_F(LabRecognize, AnOutputThatCannotBeWrittenFailsBeforeTheRun)
 {
     for (const char* option : {"--csv", "--plot"}) {
-        const std::string target = Path("no/such/folder/out");
+        const std::string target = Path("no/such/folder/out.png");
         const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", option, target});
         EXPECT_EQ(run.exitStatus, 1) << option;
         EXPECT_EQ(run.out, "") << option;
