@@ -18,7 +18,16 @@
 
 namespace {
 
-const QStringList PictureFilePatterns = {"*.png", "*.jpg", "*.jpeg", "*.svg", "*.bmp"};
+// The endings of pictures Qt may read, with the name of the reader each
+// needs; SVG is drawn by Qt's SVG module instead.
+struct RasterEnding {
+    const char* ending;
+    const char* reader;
+};
+constexpr RasterEnding RasterEndings[] = {
+    {".png", "png"}, {".jpg", "jpeg"}, {".jpeg", "jpeg"}, {".gif", "gif"}, {".webp", "webp"}, {".bmp", "bmp"},
+};
+constexpr const char* SvgEnding = ".svg";
 
 // An SVG is drawn with its longer side this long, about the size of the
 // emoji glyphs the shipped pictures are fitted from.
@@ -131,7 +140,17 @@ void TakeAwayPaper(QImage& drawing)
 
 } // namespace
 
-std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
+QStringList PictureFileEndings()
+{
+    const QList<QByteArray> readers = QImageReader::supportedImageFormats();
+    QStringList endings;
+    for (const RasterEnding& raster : RasterEndings)
+        if (readers.contains(raster.reader))
+            endings << raster.ending;
+    return endings << SvgEnding;
+}
+
+PictureFolder PicturesOfFolder(const QString& folderPath)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
@@ -140,19 +159,25 @@ std::vector<FolderPicture> PicturesOfFolder(const QString& folderPath)
     if (list.exists()) {
         if (!list.isFile())
             throw std::runtime_error(NotARegularFile(list.filePath()));
-        return PicturesOfList(folder);
+        return {PicturesOfList(folder), {}};
     }
-    std::vector<FolderPicture> pictures;
-    const QStringList files =
-        folder.entryList(PictureFilePatterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files)
-        pictures.push_back({folder.filePath(file), {}, QFileInfo(file).completeBaseName()});
-    return pictures;
+    const QStringList endings = PictureFileEndings();
+    PictureFolder contents;
+    for (const QString& file : folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const bool picture = std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {
+            return file.endsWith(ending, Qt::CaseInsensitive);
+        });
+        if (picture && QFileInfo(folder.filePath(file)).isReadable())
+            contents.pictures.push_back({folder.filePath(file), {}, QFileInfo(file).completeBaseName()});
+        else
+            contents.skipped << file;
+    }
+    return contents;
 }
 
 QImage ReadPictureDrawing(const QString& path)
 {
-    if (path.endsWith(".svg", Qt::CaseInsensitive))
+    if (path.endsWith(SvgEnding, Qt::CaseInsensitive))
         return ReadSvg(path);
     QImageReader reader(path);
     QImage image = reader.read();
@@ -162,4 +187,16 @@ QImage ReadPictureDrawing(const QString& path)
     if (!HasTransparency(image))
         TakeAwayPaper(image);
     return image;
+}
+
+double ShapeShare(const QImage& drawing)
+{
+    const qsizetype pixels = qsizetype(drawing.width()) * drawing.height();
+    if (pixels == 0)
+        return 0;
+    qsizetype shape = 0;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            shape += qAlpha(drawing.pixel(x, y)) >= MinimumShapeAlpha;
+    return double(shape) / double(pixels);
 }

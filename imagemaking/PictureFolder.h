@@ -19,11 +19,25 @@ struct FolderPicture {
     QString name;   // from the list file, else the file name without its extension
 };
 
-// The pictures of the folder: those its list file names, or else every PNG,
-// JPEG, SVG and BMP file in it in file-name order. Only regular files are
-// read. Throws std::runtime_error when the folder or its list cannot be
-// read, or the list names a file that is missing or not a regular file.
-std::vector<FolderPicture> PicturesOfFolder(const QString& folder);
+// The endings of the picture files a folder is read for, in lower case: SVG,
+// and each kind of picture Qt has a reader for here (PNG, JPEG, GIF and BMP
+// always; WebP when Qt's extra image formats are installed, on Debian the
+// package qt6-image-formats-plugins).
+QStringList PictureFileEndings();
+
+struct PictureFolder {
+    std::vector<FolderPicture> pictures;
+    // Without a list file: the folder's other files (hidden ones left out),
+    // which are not read, by name.
+    QStringList skipped;
+};
+
+// The pictures of the folder: those its list file names, or else every file
+// with one of the PictureFileEndings, in any case, in file-name order. Only
+// regular files are read. Throws std::runtime_error when the folder or its
+// list cannot be read, or the list names a file that is missing or not a
+// regular file.
+PictureFolder PicturesOfFolder(const QString& folder);
 
 // Reads a picture file as a drawing: premultiplied ARGB, transparent where
 // nothing is drawn. An SVG is drawn about as large as an emoji glyph is
@@ -32,3 +46,10 @@ std::vector<FolderPicture> PicturesOfFolder(const QString& folder);
 // transparent, while white that the drawing encloses stays part of it.
 // Throws std::runtime_error, naming the file, when it cannot be read.
 QImage ReadPictureDrawing(const QString& path);
+
+// The share of a drawing's pixels that are shape (covered at least half), 0
+// to 1. A drawing whose shape covers nearly its whole frame (at least
+// NearlyWholeFrame) is most likely paper taken for shape: a scan on cream,
+// grey or noisy paper, which is not near enough to white to be taken away.
+double ShapeShare(const QImage& drawing);
+constexpr double NearlyWholeFrame = 0.9;

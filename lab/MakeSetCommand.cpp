@@ -33,9 +33,11 @@ the objects' names (nesneler.txt), then measures how well the computer tells
 the objects apart (as 'recognize --poses 20' does, in all three modes).
 
 options:
-  --pictures DIR   30 pictures (PNG, JPEG, SVG or BMP) in file-name order, or
-                   the ones listed in DIR/liste.txt, one line per object:
-                   FILE LETTER NAME
+  --pictures DIR   30 pictures (PNG, JPEG, GIF, SVG or BMP; WebP where Qt's
+                   extra image formats are installed) in file-name order,
+                   or the ones listed in DIR/liste.txt, one line per
+                   object: FILE LETTER NAME. A picture whose shape covers
+                   nearly all of it (paper that is not white) is warned of
   --letters TEXT   30 letters, in order (blanks between them are ignored)
   --sans FAMILY    the font family of the letters the computer compares
                    with (default Liberation Sans, the Arial role)
@@ -125,7 +127,34 @@ QImage ReadPicture(const QString& path)
     }
 }
 
-ImageSetContent ContentOf(const MakeSetOptions& options)
+// The files of a picture folder that were not read, when they are why it
+// holds too few pictures: "; not read: a.webp, b.webp and 3 more (pictures
+// are .png, .jpg, ... files)".
+std::string SkippedText(const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return "";
+    constexpr qsizetype ShownFiles = 10;
+    const QStringList shown = skipped.mid(0, ShownFiles);
+    std::string text = "; not read: " + shown.join(", ").toStdString();
+    if (skipped.size() > shown.size())
+        text += " and " + std::to_string(skipped.size() - shown.size()) + " more";
+    return text + " (pictures are " + PictureFileEndings().join(", ").toStdString() + " files)";
+}
+
+// A picture whose shape covers nearly its whole frame is told of: most
+// likely the paper of a scan was taken for shape.
+void WarnOfAFullFrame(const QString& path, const QImage& drawing, std::ostream& err)
+{
+    const double share = ShapeShare(drawing);
+    if (share < NearlyWholeFrame)
+        return;
+    err << "quelvara-lab make-set: warning: " << path.toStdString() << ": its shape covers " << int(share * 100)
+        << "% of the picture: paper that is not white (cream, grey or noisy) is taken for shape; scan on white "
+           "paper, or use a picture with a transparent background\n";
+}
+
+ImageSetContent ContentOf(const MakeSetOptions& options, std::ostream& err)
 {
     ImageSetContent content = ShippedContent();
     content.sansFamily = QtText(options.sansFamily);
@@ -139,14 +168,17 @@ ImageSetContent ContentOf(const MakeSetOptions& options)
             content.objects[object].letter = letters[object];
     }
     if (!options.picturesFolder.empty()) {
-        const std::vector<FolderPicture> pictures = PicturesOfFolder(QtText(options.picturesFolder));
+        const PictureFolder folder = PicturesOfFolder(QtText(options.picturesFolder));
+        const std::vector<FolderPicture>& pictures = folder.pictures;
         if (int(pictures.size()) != ObjectCount)
-            throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) + " pictures; a set needs " +
-                            std::to_string(ObjectCount));
+            throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) +
+                            " pictures; a set needs " + std::to_string(ObjectCount) +
+                            (int(pictures.size()) < ObjectCount ? SkippedText(folder.skipped) : ""));
         for (int object = 0; object < ObjectCount; ++object) {
             StopIfInterrupted();
             ObjectDrawing& drawing = content.objects[object];
             drawing.picture = ReadPicture(pictures[object].path);
+            WarnOfAFullFrame(pictures[object].path, drawing.picture, err);
             drawing.pictureSource = pictures[object].path;
             drawing.name = pictures[object].name;
             if (!options.letters && !pictures[object].letter.isEmpty())
@@ -204,7 +236,7 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     OutputFolder folder(target.has_filename() ? target : target.parent_path());
 
     StartFontSystem();
-    const ImageSetContent content = ContentOf(options);
+    const ImageSetContent content = ContentOf(options, err);
     std::vector<RenderedImage> images;
     try {
         images = RenderImages(content);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 
 namespace {
@@ -254,6 +256,87 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
         EXPECT_EQ(run.out, "");
         ExpectNothingWritten(Root());
     }
+}
+
+// GIF pictures are read, exactly as the same picture in PNG. WebP pictures
+// are read where Qt has a reader for them; where it has none, they are named
+// among the files not read, with the endings that are.
+TEST_F(MakeSet, ReadsGifAndWebPPicturesOrNamesThoseItCannot)
+{
+    WriteShapePictures(Input());
+    // Shape 5 in the 128 greys a GIF of this test holds.
+    QImage grey = ShapePicture(5).convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (uchar* pixel = grey.scanLine(y), *end = pixel + grey.width(); pixel != end; ++pixel)
+            *pixel = uchar((*pixel >> 1) * 255 / 127);
+    const std::string pngInput = PathIn(Root(), "png-input");
+    std::filesystem::copy(Input(), pngInput);
+    ASSERT_TRUE(grey.save(QString::fromStdString(PathIn(pngInput, "shape05.png"))));
+    std::filesystem::remove(PathIn(Input(), "shape05.png"));
+    WriteGreyGif(PathIn(Input(), "shape05.gif"), grey);
+
+    const LabRun fromGif = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+    ASSERT_EQ(fromGif.exitStatus, 0) << fromGif.err;
+    const LabRun fromPng = RunLabProgram({"make-set", "--pictures", pngInput, "-o", PathIn(Root(), "png-set")});
+    ASSERT_EQ(fromPng.exitStatus, 0) << fromPng.err;
+    EXPECT_EQ(ReadBytes(PathIn(Output(), "resim_0_5.bmp")), ReadBytes(PathIn(Root(), "png-set/resim_0_5.bmp")));
+
+    std::filesystem::remove(PathIn(Input(), "shape09.png"));
+    const std::string webp = PathIn(Input(), "shape09.webp");
+    const bool webpRead = QImageReader::supportedImageFormats().contains("webp");
+    if (webpRead)
+        ASSERT_TRUE(ShapePicture(9).save(QString::fromStdString(webp), "WEBP"));
+    else
+        std::ofstream(webp, std::ios::binary) << "RIFF\x1a\0\0\0WEBPVP8L";
+    const LabRun withWebP = RunLabProgram({"make-set", "--pictures", Input(), "-o", PathIn(Root(), "webp-set")});
+    if (webpRead) {
+        EXPECT_EQ(withWebP.exitStatus, 0) << withWebP.err;
+        return;
+    }
+    EXPECT_EQ(withWebP.exitStatus, 1);
+    EXPECT_NE(withWebP.err.find("holds 29 pictures; a set needs 30; not read: shape09.webp (pictures are "),
+              std::string::npos)
+        << withWebP.err;
+    EXPECT_NE(withWebP.err.find(".gif"), std::string::npos) << withWebP.err;
+    EXPECT_EQ(withWebP.err.find(".webp,"), std::string::npos) << withWebP.err;
+}
+
+// A scan on cream paper, or on grey paper with grain, is not near enough to
+// white for its paper to be taken away: the whole picture becomes shape, and
+// make-set says so for each such picture.
+TEST_F(MakeSet, WarnsOfAPictureWhoseShapeCoversNearlyItsWholeFrame)
+{
+    WriteShapePictures(Input());
+    const QRgb cream = qRgb(250, 235, 200);
+    QImage onCream = ShapePicture(2);
+    QImage grainy = ShapePicture(8);
+    std::mt19937 random(3);
+    for (int y = 0; y < grainy.height(); ++y)
+        for (int x = 0; x < grainy.width(); ++x) {
+            if (onCream.pixel(x, y) == qRgb(255, 255, 255))
+                onCream.setPixel(x, y, cream);
+            const int grain = int(random() % 100);
+            const QRgb pixel = grainy.pixel(x, y);
+            grainy.setPixel(x, y, qRgb(std::max(0, qRed(pixel) - grain), std::max(0, qGreen(pixel) - grain),
+                                       std::max(0, qBlue(pixel) - grain)));
+        }
+    ASSERT_TRUE(onCream.save(QString::fromStdString(PathIn(Input(), "shape02.png"))));
+    ASSERT_TRUE(grainy.save(QString::fromStdString(PathIn(Input(), "shape08.png"))));
+
+    const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> warned;
+    for (const std::string& line : LinesOf(run.err)) {
+        std::smatch match;
+        if (std::regex_search(line, match, std::regex("^quelvara-lab make-set: warning: .*/(shape\\d+\\.png): its "
+                                                       "shape covers (\\d+)% of the picture: paper")))
+            warned.push_back(match[1].str() + " " + match[2].str());
+    }
+    ASSERT_EQ(warned.size(), 2u) << run.err;
+    EXPECT_EQ(warned[0].substr(0, 11), "shape02.png");
+    EXPECT_EQ(warned[1].substr(0, 11), "shape08.png");
+    EXPECT_GE(std::stoi(warned[0].substr(12)), 90);
+    EXPECT_GE(std::stoi(warned[1].substr(12)), 90);
 }
 
 // A disk that fills up while the set is written (here: files may grow to
