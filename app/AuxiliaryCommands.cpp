@@ -3,9 +3,6 @@
 #include "app/AuxiliaryCommands.h"
 
 #include "app/Unit1.h"
-#include "game/Board.h"
-#include "game/FormCanvas.h"
-#include "game/GameState.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
 
@@ -51,12 +48,13 @@ void TForm1::Button8Click(TObject*)
 
 void TForm1::Button7Click(TObject*)
 {
-    const int shown = Arrangement[ObjectIndexOf(CurrentObject.ObjectRow, CurrentObject.ObjectColumn)];
-    ShowMessage(DiagnosticMessage(CurrentObject.ObjectRow, CurrentObject.ObjectColumn, shown));
-    TCanvas& canvas = FormCanvas();
+    const CurrentObjectRecord& object = game.CurrentObject;
+    const int shown = game.Arrangement[ObjectIndexOf(object.ObjectRow, object.ObjectColumn)];
+    ShowMessage(DiagnosticMessage(object.ObjectRow, object.ObjectColumn, shown));
+    TCanvas& canvas = *Canvas();
     canvas.Rectangle(DiagnosticRows);
     for (int n = 0; n < ObjectCount; ++n) {
         canvas.TextOut(DiagnosticColumnWidth * n, CellNumberRowY, IntToStr(n));
-        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(Arrangement[n]));
+        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(game.Arrangement[n]));
     }
 }

@@ -1,10 +1,6 @@
 #include "app/Unit1.h"
 
 #include "app/ImageDirectoryPrompt.h"
-#include "game/Board.h"
-#include "game/ComputerPlacement.h"
-#include "game/DragDrop.h"
-#include "game/Offering.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Random.h"
@@ -35,7 +31,7 @@ Control* Place(Control* control, const char* caption, Bounds bounds, int tabOrde
 
 } // namespace
 
-TForm1::TForm1(TObject* Owner) : TForm(Owner)
+TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
 {
     BuildFromDescription();
 
@@ -44,13 +40,9 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner)
         PostMessage(Application->Handle(), WM_QUIT, 0, 0);
     }
 
+    // The work images, the sample and what lies under a dragged object, are
+    // the game's and the painter's own, made with them.
     Randomize();
-
-    DragBackground = std::make_unique<TBitmap>();
-    SampleImage = std::make_unique<TBitmap>();
-    SampleImage->SetWidth(SampleSize);
-    SampleImage->SetHeight(SampleSize);
-    SampleImage->SetPixelFormat(TPixelFormat::pf24bit);
 
     ResolveImageDirectory();
     LoadImageSet();
@@ -61,7 +53,7 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner)
     SetWidth(WindowBounds.width);
     SetHeight(WindowBounds.height);
 
-    Form1->SetBorderStyle(TBorderStyle::bsDialog);
+    SetBorderStyle(TBorderStyle::bsDialog);
 
     NewGame();
 }
@@ -129,34 +121,4 @@ void TForm1::BuildFromDescription()
     OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         Form1MouseUp(sender, button, shift, x, y);
     };
-}
-
-// The handlers hand over to the subsystem that carries each command.
-
-void TForm1::Button1Click(TObject*) { ::Button1Click(); }
-void TForm1::Button2Click(TObject*) { ::Button2Click(); }
-void TForm1::Button4Click(TObject*) { ::OfferRandomObject(); }
-void TForm1::Button5Click(TObject*) { ::Button5Click(); }
-void TForm1::Button6Click(TObject*) { ::Button6Click(); }
-void TForm1::CheckBox1Click(TObject*) { ::CheckBox1Click(); }
-void TForm1::CheckBox2Click(TObject*) { ::CheckBox2Click(); }
-void TForm1::RadioButton1Click(TObject*) { ::RadioButton1Click(); }
-void TForm1::RadioButton2Click(TObject*) { ::RadioButton2Click(); }
-void TForm1::RadioButton3Click(TObject*) { ::RadioButton3Click(); }
-void TForm1::RadioButton4Click(TObject*) { ::RadioButton4Click(); }
-void TForm1::FormPaint(TObject*) { ::FormPaint(); }
-
-void TForm1::Form1MouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    ::Form1MouseDown(Button, Shift, X, Y);
-}
-
-void TForm1::Form1MouseMove(TObject*, TShiftState Shift, int X, int Y)
-{
-    ::Form1MouseMove(Shift, X, Y);
-}
-
-void TForm1::Form1MouseUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    ::Form1MouseUp(Button, Shift, X, Y);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The main window: the board, the sample box and the controls, and the
-// handlers that the controls and the mouse call.
+// handlers that the controls and the mouse call. The window holds the game
+// between events; each handler calls the game, then draws what changed and
+// shows its boxes, in the order the game's steps take.
 
+#include "game/Game.h"
+#include "game/GamePainter.h"
 #include "platform/desktop/Forms.h"
 
 class TForm1 : public TForm {
 public:
-    // Builds the window and runs the start-up: screen test, seeding, work
-    // images, image set, window bounds and frame, first game.
+    // Builds the window and runs the start-up: screen test, seeding, image
+    // set, window bounds and frame, first game.
     explicit TForm1(TObject* Owner);
 
     TButton* Button1;        // "Bir Önceki"
@@ -27,29 +31,51 @@ public:
     TButton* Button8;        // "Program hakkında"
     TCheckBox* CheckBox2;    // "Rasgele" arrangement
 
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void Button4Click(TObject* Sender);
-    void Button5Click(TObject* Sender);
-    void Button6Click(TObject* Sender);
-    void Button7Click(TObject* Sender);
-    void Button8Click(TObject* Sender);
-    void CheckBox1Click(TObject* Sender);
-    void CheckBox2Click(TObject* Sender);
-    void RadioButton1Click(TObject* Sender);
-    void RadioButton2Click(TObject* Sender);
-    void RadioButton3Click(TObject* Sender);
-    void RadioButton4Click(TObject* Sender);
+    void Button1Click(TObject* Sender); // the previous object
+    void Button2Click(TObject* Sender); // the next object
+    void Button3Click(TObject* Sender); // the window redrawn
+    void Button4Click(TObject* Sender); // a random object
+    void Button5Click(TObject* Sender); // the computer places the current object
+    void Button6Click(TObject* Sender); // ... every object left unplaced at the click
+    void Button7Click(TObject* Sender); // the hidden diagnostics
+    void Button8Click(TObject* Sender); // About
+    void CheckBox1Click(TObject* Sender);    // sound on or off
+    void CheckBox2Click(TObject* Sender);    // random or ordered arrangement
+    void RadioButton1Click(TObject* Sender); // letter samples from Arial
+    void RadioButton2Click(TObject* Sender); // letter samples from Times
+    void RadioButton3Click(TObject* Sender); // picture mode, new game
+    void RadioButton4Click(TObject* Sender); // letter mode, new game
     void FormPaint(TObject* Sender);
     void Form1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Form1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Form1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
+    // Starts a game: shows the window, shuffles, draws the board, offers an
+    // object.
+    void NewGame();
+    // Offers a random unplaced object and shows its sample and its row.
+    void OfferRandomObject();
+    // Places the current object, drawn at the given cell; after the 30th
+    // object shows the end-of-game message and starts a new game, returning
+    // true.
+    bool RecordPlacement(int cell);
+    // Draws the board's cells anew after the arrangement or the game has
+    // changed: an object left on the window by the last drag is taken away
+    // first, and the next drag has nothing to restore.
+    void RedrawBoardCells();
+
+    // The game, from the first game on; the one place its state is kept.
+    Game game;
+    GamePainter painter;
+
 private:
     // The window as it is described before start-up changes it: properties,
     // controls with their initial states, then the handlers bound.
     void BuildFromDescription();
+    // A new sample and its row, as an offer leaves them.
+    void ShowOffer(const SampleRow& row);
+    // The sound when sounds are on, the modal message otherwise.
+    void GiveFeedback(const char* soundFile, const char* message);
 };
 
 extern TForm1* Form1;

@@ -1,15 +1,13 @@
 // The computer's move in the running program: one "Bilgisayar yerleştirsin"
 // (30 candidates measured and their rows drawn, the placement and the next
-// offer) should take well under a display frame, 16 ms, so that it feels
-// instant; "HEPSİNİ bilgsayar yerleştirsin" makes 30 of them.
+// offer) should take at most 2 ms, well under a display frame, so that it
+// feels instant; "HEPSİNİ bilgsayar yerleştirsin" on a fresh game makes 30 of
+// them and should take at most 60 ms.
 //
 // These start the whole program and need a display: run under xvfb-run.
 // Message boxes are answered at once.
 
 #include "app/Unit1.h"
-#include "game/ComputerPlacement.h"
-#include "game/GameState.h"
-#include "game/SampleComparison.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Forms.h"
@@ -79,12 +77,11 @@ void ReportErrors(benchmark::State& state)
 // that no timed move ends the game.
 void KeepTheGameGoing(benchmark::State& state)
 {
-    if (PlacedCount != ObjectCount - 1)
+    if (Form1->game.PlacedCount != ObjectCount - 1)
         return;
     state.PauseTiming();
-    for (bool& placed : PlacedFlags)
-        placed = false;
-    PlacedCount = 0;
+    Form1->game.PlacedFlags.fill(false);
+    Form1->game.PlacedCount = 0;
     state.ResumeTiming();
 }
 
@@ -95,7 +92,7 @@ void BM_Button5Click(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Button5Click();
+        Form1->Button5Click(Form1->Button5);
     }
     ReportErrors(state);
 }
@@ -108,7 +105,7 @@ void BM_Button5ClickAndRepaint(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Button5Click();
+        Form1->Button5Click(Form1->Button5);
         Repaint();
     }
     ReportErrors(state);
@@ -122,7 +119,7 @@ void BM_CompareWithCandidate(benchmark::State& state)
         return;
     int object = 0;
     for (auto _ : state) {
-        CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object));
+        Form1->painter.DrawCandidateRows(Form1->game.CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object)));
         object = (object + 1) % ObjectCount;
     }
     ReportErrors(state);
@@ -135,13 +132,12 @@ void BM_Button6ClickFreshGame(benchmark::State& state)
 {
     if (!ProgramRunning(state))
         return;
-    for (bool& placed : PlacedFlags)
-        placed = false;
-    PlacedCount = 0;
+    Form1->game.PlacedFlags.fill(false);
+    Form1->game.PlacedCount = 0;
     Repaint();
     Dialogs->messages = 0;
     for (auto _ : state) {
-        Button6Click();
+        Form1->Button6Click(Form1->Button6);
         Repaint();
     }
     ReportErrors(state);

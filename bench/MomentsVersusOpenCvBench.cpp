@@ -140,8 +140,9 @@ void BM_MomentsVersusOpenCv(benchmark::State& state)
 BENCHMARK(BM_MomentsVersusOpenCv)->DenseRange(0, 3)->MinTime(2.0);
 
 // The lab measures many samples at once: the moments of a class's shape runs
-// (found beforehand), one shape after the other and side by side, in
-// alternating rounds. Printed: ns per shape pixel both ways.
+// (found beforehand), one shape after the other (MomentsOfShapes takes this
+// way where the processor has fused multiply-adds) and side by side in the
+// lanes, in alternating rounds. Printed: ns per shape pixel both ways.
 void BM_MomentsSideBySide(benchmark::State& state)
 {
     const ImageClass& images = ClassOf(int(state.range(0)));
@@ -161,7 +162,7 @@ void BM_MomentsSideBySide(benchmark::State& state)
         for (const auto& runsOfImage : shapes)
             benchmark::DoNotOptimize(MomentsOfRuns(runsOfImage));
         const auto middle = Clock::now();
-        MomentsOfShapes(shapes, results);
+        MomentsOfShapesSideBySide(shapes, results);
         benchmark::DoNotOptimize(results.data());
         const auto end = Clock::now();
         oneByOneBest = std::min(oneByOneBest, std::chrono::duration<double, std::nano>(middle - start).count());

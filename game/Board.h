@@ -36,25 +36,5 @@ constexpr TPoint CellCorner(int cellIndex)
     return {(cellIndex % BoardColumns) * CellWidth, (cellIndex / BoardColumns) * CellHeight};
 }
 
-// Starts a game: shows the window, shuffles, draws the board, offers an object.
-void NewGame();
-
-// Swaps two random cells ShuffleSwaps times.
-void ShuffleArrangement();
-
-// Draws the 30 cell images; nothing else.
-void DrawBoardCells();
-
-// The window's paint handler: grid, cells and sample box.
-void FormPaint();
-
-// Places the current object, drawn at the given cell; after the 30th object
-// shows the end-of-game message and starts a new game, returning true.
-bool RecordPlacement(int cell);
-
+// The message when every object is placed, naming the next game.
 std::string EndOfGameMessage(int gameNumber);
-
-void CheckBox1Click();    // sound on or off
-void CheckBox2Click();    // random or ordered arrangement
-void RadioButton3Click(); // picture mode, new game
-void RadioButton4Click(); // letter mode, new game

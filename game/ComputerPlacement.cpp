@@ -1,13 +1,7 @@
 #include "game/ComputerPlacement.h"
 
-#include "game/Board.h"
-#include "game/GameState.h"
-#include "game/Offering.h"
-#include "game/SampleComparison.h"
-#include "platform/desktop/Dialogs.h"
-#include "platform/graphics/Exception.h"
+#include "game/Game.h"
 #include "platform/graphics/SysUtils.h"
-#include "recognition/ComputerChoice.h"
 
 #include <cstdint>
 
@@ -37,29 +31,6 @@ std::string PoseAndPlacement(int angle, float scale, int objectRow, int objectCo
            RowAndColumn(objectRow, objectColumn) + ")";
 }
 
-// Measures every object's upright image anew, in ObjectIndex order, and
-// compares it with the sample. The candidate rows end showing the last one.
-ComputerChoice CompareWithEveryCandidate()
-{
-    ComputerChoice choice;
-    for (int row = 0; row < ObjectRows; ++row) {
-        for (int column = 0; column < ObjectColumns; ++column) {
-            CompareWithCandidate(row, column);
-            choice.Consider(row, column, FarkKareToplam);
-        }
-    }
-    return choice;
-}
-
-// The cell that shows the object. The arrangement holds every object once.
-int CellOfObject(int objectIndex)
-{
-    for (int cell = 0; cell < ObjectCount; ++cell)
-        if (Arrangement[cell] == objectIndex)
-            return cell;
-    throw Exception("Nesne " + IntToStr(objectIndex) + " tahtada yok");
-}
-
 } // namespace
 
 std::string WrongChoiceMessage(int chosenRow, int chosenColumn, int angle, float scale, int objectRow,
@@ -74,29 +45,32 @@ std::string NoChoiceMessage(int angle, float scale, int objectRow, int objectCol
     return "Bilgisayar hiçbir nesneyi seçemedi: " + PoseAndPlacement(angle, scale, objectRow, objectColumn);
 }
 
-// The choice only decides whether a message is shown: the current object
-// goes on its own cell whatever was chosen, without the feedback of a
-// player's right drop and without touching the last drag position.
-void Button5Click()
+ComputerComparison Game::CompareWithEveryCandidate() const
 {
-    const ComputerChoice choice = CompareWithEveryCandidate();
-    const CurrentObjectRecord object = CurrentObject;
-    const int targetCell = CellOfObject(object.ObjectIndex);
-    if (!choice.Made())
-        ShowMessage(NoChoiceMessage(SampleAngle, SampleScale, object.ObjectRow, object.ObjectColumn));
-    else if (choice.Row() != object.ObjectRow || choice.Column() != object.ObjectColumn)
-        ShowMessage(WrongChoiceMessage(choice.Row(), choice.Column(), SampleAngle, SampleScale, object.ObjectRow,
-                                       object.ObjectColumn));
-    const bool gameEnded = RecordPlacement(targetCell);
-    if (!gameEnded)
-        OfferRandomObject();
+    ComputerComparison comparison;
+    comparison.candidates.reserve(ObjectCount);
+    try {
+        for (int row = 0; row < ObjectRows; ++row) {
+            for (int column = 0; column < ObjectColumns; ++column) {
+                comparison.candidates.push_back(CompareWithCandidate(row, column));
+                comparison.choice.Consider(row, column, comparison.candidates.back().FarkKareToplam);
+            }
+        }
+    } catch (...) {
+        comparison.failure = std::current_exception();
+    }
+    return comparison;
 }
 
-// The number of passes is fixed at the click: a pass that places an object
-// already placed does not make up for itself, and no pass runs into the next
-// game. An exception ends the remaining passes.
-void Button6Click()
+// The choice only decides whether a message is shown: the current object
+// goes on its own cell whatever was chosen.
+std::optional<std::string> Game::ComputerMessage(const ComputerChoice& choice) const
 {
-    for (int placed = PlacedCount; placed < ObjectCount; ++placed)
-        Button5Click();
+    const CurrentObjectRecord& object = CurrentObject;
+    if (!choice.Made())
+        return NoChoiceMessage(SampleAngle, SampleScale, object.ObjectRow, object.ObjectColumn);
+    if (choice.Row() != object.ObjectRow || choice.Column() != object.ObjectColumn)
+        return WrongChoiceMessage(choice.Row(), choice.Column(), SampleAngle, SampleScale, object.ObjectRow,
+                                  object.ObjectColumn);
+    return std::nullopt;
 }

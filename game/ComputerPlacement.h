@@ -1,11 +1,31 @@
 #pragma once
 // The computer plays: it recognises the current object by its invariants,
-// says so when it chose wrongly, and places the object on its own cell.
+// says so when it chose wrongly, and places the object on its own cell. The
+// comparison is an operation of the Game; here are what it gives and the
+// computer's messages.
 
+#include "game/SampleComparison.h"
+#include "recognition/ComputerChoice.h"
+
+#include <exception>
 #include <string>
+#include <vector>
 
-void Button5Click(); // the current object
-void Button6Click(); // every object left unplaced at the click
+// The sample compared with every object in ObjectIndex order, and the
+// choice. A comparison that fails (an image without shape pixels, a value
+// that cannot be shown) ends the search: the candidates before it are kept,
+// and the failure is to be raised once they are shown.
+struct ComputerComparison {
+    std::vector<CandidateComparison> candidates;
+    ComputerChoice choice;
+    std::exception_ptr failure;
+
+    void RaiseFailure() const
+    {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+};
 
 // The message for a wrong choice, with the scale cut to two decimals.
 std::string WrongChoiceMessage(int chosenRow, int chosenColumn, int angle, float scale,

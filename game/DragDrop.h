@@ -1,10 +1,10 @@
 #pragma once
-// Dragging the current object with the mouse and dropping it onto a cell.
+// Dragging the current object and dropping it onto a cell: the texts and
+// places of the drag, and what a drop comes to. The drop test itself is an
+// operation of the Game.
 
-#include "platform/graphics/Graphics.h"
+#include "images/Objects.h"
 #include "platform/graphics/Types.h"
-
-#include <memory>
 
 // Where the dragged object was last drawn; this value means nowhere.
 constexpr TPoint NoDragPosition{-1000, -1000};
@@ -22,30 +22,23 @@ inline constexpr const char* RightDropMessage = "Doğru";
 inline constexpr const char* WrongDropMessage = "Yanlış";
 inline constexpr const char* AcrossCellsMessage = "Şekil kutunun içinde değil";
 
-extern bool Dragging;
-extern TPoint LastDragPosition;
-// The window's pixels under the last drawing of the dragged object.
-extern std::unique_ptr<TBitmap> DragBackground;
-// The cells of the last drop test: left and right columns, top and bottom rows
-// of the object's bounding box.
-extern TRect DropCells;
+// The top-left corner of the object's image when the pointer holds it by its
+// centre.
+constexpr TPoint ImageCornerAt(int x, int y)
+{
+    return {x - ImageCentreX, y - ImageCentreY};
+}
 
-void Form1MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-void Form1MouseMove(TShiftState shift, int x, int y);
-void Form1MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+// What a released drag comes to.
+enum class DropResult {
+    Right,       // inside the cell that holds the current object
+    Wrong,       // inside a cell that holds another object
+    AcrossCells, // across cells, released over the board: the player is told
+    Nowhere,     // across cells, released beside or below the board: silence
+};
 
-// Whether the object's bounding box, drawn with its top-left at (x, y), lies
-// within one cell position; fills DropCells. The position may lie off the
-// board: left of or above it, or past its right or bottom edge.
-bool TestDrop(int x, int y);
-
-// Whether the cell position a successful TestDrop found is one of the
-// board's cells; only then does it name an entry of Arrangement.
-bool DropCellOnBoard();
-
-// Paints the current object's image with its top-left at (x, y), leaving out
-// its white pixels.
-void DrawDraggedObject(int x, int y);
-
-// The state as the program starts: for tests that start the program again.
-void ResetDragState();
+struct DropOutcome {
+    DropResult result = DropResult::Nowhere;
+    int cell = -1; // the cell dropped on, for Right and Wrong
+    bool operator==(const DropOutcome&) const = default;
+};

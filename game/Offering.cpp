@@ -1,156 +1,91 @@
+// Offering objects: which object is current, its random pose, the sample that
+// shows it turned and scaled, and the bounds of its upright image.
+
 #include "game/Offering.h"
 
-#include "game/Board.h"
-#include "game/FormCanvas.h"
-#include "game/GameState.h"
-#include "game/SampleComparison.h"
+#include "game/Game.h"
 #include "images/ImageSet.h"
-#include "platform/desktop/Random.h"
 
 #include <algorithm>
 
-std::unique_ptr<TBitmap> SampleImage;
-int SampleAngle = 0;
-float SampleScale = 0;
-TRect ObjectBounds;
-
 namespace {
 
-TBitmap& CurrentImage(ImageKind kind)
-{
-    return ImageOf(kind, CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
-}
-
-// The image the sample is drawn from: the picture, or the letter of the
-// chosen typeface.
-TBitmap& SourceImage()
-{
-    return CurrentImage(SampleSourceKind(CurrentMode()));
-}
-
-// The image whose rows and columns the rendering walks: a letter sample
-// always walks the Arial letter's size, whichever typeface it reads.
-const TBitmap& WalkedImage()
-{
-    return CurrentImage(UprightKind(CurrentMode()));
-}
-
-// Fills the whole sample with its current fill colour, which the last
-// rendering may have left at a colour other than white.
-void ClearSample()
-{
-    SampleImage->Canvas()->FillRect({0, 0, SampleSize, SampleSize});
-}
-
 // Two draws, the angle first.
-void DrawNewPose()
+void DrawNewPose(Game& game, const RandomSource& random)
 {
-    SampleAngle = RandomBelow(AngleCount);
-    SampleScale = ScaleOfStep(RandomBelow(ScaleStepCount));
+    game.SampleAngle = random(AngleCount);
+    game.SampleScale = ScaleOfStep(random(ScaleStepCount));
 }
 
-void RenderInPose()
+const TBitmap& ImageOfCurrentObject(const Game& game, ImageKind kind)
 {
-    RenderSample(SampleAngle, SampleScale);
+    return ImageOf(kind, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
 }
 
-void ComputeCurrentBounds()
+void ComputeCurrentBounds(Game& game)
 {
-    ComputeObjectBounds(CurrentObject.ObjectRow, CurrentObject.ObjectColumn);
-}
-
-void ShowSample()
-{
-    FormCanvas().Draw(SampleBoxCorner.X, SampleBoxCorner.Y, *SampleImage);
-}
-
-bool AllObjectsPlaced()
-{
-    return std::all_of(std::begin(PlacedFlags), std::end(PlacedFlags), [](bool placed) { return placed; });
+    game.ComputeObjectBounds(game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
 }
 
 // An offer of an object chosen by stepping: the bounds are taken before the
 // sample is drawn.
-void OfferSteppedObject(int objectIndex)
+SampleRow OfferSteppedObject(Game& game, int objectIndex, const RandomSource& random)
 {
-    SetCurrentObject(objectIndex);
-    ComputeCurrentBounds();
-    ClearSample();
-    DrawNewPose();
-    RenderInPose();
-    ComputeSampleMoments();
-    ShowSample();
-}
-
-// The same pose drawn again, from the typeface just chosen.
-void RenderAgainInKeptPose()
-{
-    ClearSample();
-    RenderInPose();
-    ComputeCurrentBounds();
-    ComputeSampleMoments();
-    ShowSample();
+    game.SetCurrentObject(objectIndex);
+    ComputeCurrentBounds(game);
+    game.SampleImage.Clear();
+    DrawNewPose(game, random);
+    game.RenderSample(game.SampleAngle, game.SampleScale);
+    return game.ComputeSampleMoments();
 }
 
 } // namespace
 
-void OfferRandomObject()
+std::optional<SampleRow> Game::OfferRandomObject(const RandomSource& random)
 {
-    if (AllObjectsPlaced())
-        return;
+    if (std::all_of(PlacedFlags.begin(), PlacedFlags.end(), [](bool placed) { return placed; }))
+        return std::nullopt;
     // Every draw takes a value from the generator, the placed objects' too.
     do
-        SetCurrentObject(RandomBelow(ObjectCount));
+        SetCurrentObject(random(ObjectCount));
     while (PlacedFlags[CurrentObject.ObjectIndex]);
-    ClearSample();
-    DrawNewPose();
-    RenderInPose();
-    ComputeCurrentBounds();
-    ComputeSampleMoments();
-    ShowSample();
+    SampleImage.Clear();
+    DrawNewPose(*this, random);
+    RenderSample(SampleAngle, SampleScale);
+    ComputeCurrentBounds(*this);
+    return ComputeSampleMoments();
 }
 
-void Button1Click()
+SampleRow Game::OfferPreviousObject(const RandomSource& random)
 {
-    OfferSteppedObject(PreviousObjectIndex(CurrentObject.ObjectIndex));
+    return OfferSteppedObject(*this, PreviousObjectIndex(CurrentObject.ObjectIndex), random);
 }
 
-void Button2Click()
+SampleRow Game::OfferNextObject(const RandomSource& random)
 {
-    OfferSteppedObject(NextObjectIndex(CurrentObject.ObjectIndex));
+    return OfferSteppedObject(*this, NextObjectIndex(CurrentObject.ObjectIndex), random);
 }
 
-void RadioButton1Click()
+SampleRow Game::ChooseTypeface(bool useArial)
 {
-    UseArial = true;
-    RenderAgainInKeptPose();
+    UseArial = useArial;
+    SampleImage.Clear();
+    RenderSample(SampleAngle, SampleScale);
+    ComputeCurrentBounds(*this);
+    return ComputeSampleMoments();
 }
 
-void RadioButton2Click()
+void Game::RenderSample(int angle, float scale)
 {
-    UseArial = false;
-    RenderAgainInKeptPose();
+    // A letter sample walks the Arial letter's size, whichever typeface it
+    // reads.
+    const TBitmap& walked = ImageOfCurrentObject(*this, UprightKind(CurrentMode()));
+    SampleImage.Render(ImageOfCurrentObject(*this, SampleSourceKind(CurrentMode())).View(), walked.Width(),
+                       walked.Height(), angle, scale);
 }
 
-void RenderSample(int angle, float scale)
+void Game::ComputeObjectBounds(int row, int column)
 {
-    const TBitmap& walked = WalkedImage();
-    TBrush& fill = SampleImage->Canvas()->Brush;
-    fill.Color = RenderPose(SourceImage().View(), walked.Width(), walked.Height(), angle, scale,
-                            SampleImage->MutableView(), ColorToRGB(fill.Color));
-}
-
-void ComputeObjectBounds(int row, int column)
-{
-    const ImageKind kind = BoundsKind(CurrentMode());
-    const ShapeBoundsRect bounds = ShapeBounds(ImageOf(kind, row, column).View());
+    const ShapeBoundsRect bounds = ShapeBounds(ImageOf(BoundsKind(CurrentMode()), row, column).View());
     ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
-}
-
-void ResetOfferingState()
-{
-    SampleImage.reset();
-    SampleAngle = 0;
-    SampleScale = 0;
-    ObjectBounds = {};
 }

@@ -1,18 +1,12 @@
 #include "game/SampleComparison.h"
 
-#include "game/FormCanvas.h"
-#include "game/GameState.h"
-#include "game/Offering.h"
-#include "game/ValueRows.h"
+#include "game/Game.h"
 #include "images/ImageSet.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
 #include "recognition/InvariantComparison.h"
 
-ShapeMoments SampleMoments;
-ShapeMoments CandidateMoments;
-float OrtOran = 0;
-float FarkKareToplam = 0;
+#include <string>
 
 namespace {
 
@@ -26,54 +20,33 @@ ShapeMoments MeasureShape(PixelView image, const std::string& imageName)
     return moments;
 }
 
-// The upright image a sample is compared with: the picture, or in letter mode
-// the Arial letter, whichever typeface the sample is drawn from.
-const TBitmap& CandidateImage(int row, int column)
-{
-    return ImageOf(UprightKind(CurrentMode()), row, column);
-}
-
 std::string ObjectName(int row, int column)
 {
     return "(" + IntToStr(row) + "_" + IntToStr(column) + ")";
 }
 
-// The frame blanks the old values; the texts go over it in order.
-void DrawRows(const TRect& frame, const std::vector<PlacedText>& texts)
-{
-    TCanvas& canvas = FormCanvas();
-    canvas.Rectangle(frame);
-    for (const PlacedText& text : texts)
-        canvas.TextOut(text.x, text.y, text.text);
-}
-
 } // namespace
 
-void ComputeSampleMoments()
+SampleRow Game::ComputeSampleMoments()
 {
-    const ShapeMoments sample = MeasureShape(SampleImage->View(), "Örnek resimde");
-    const std::vector<PlacedText> texts = SampleRowTexts(sample);
+    const ShapeMoments sample = MeasureShape(SampleImage.View(), "Örnek resimde");
+    SampleRow row = SampleRowTexts(sample);
     SampleMoments = sample;
-    DrawRows(SampleRowFrame, texts);
+    return row;
 }
 
-void CompareWithCandidate(int row, int column)
+// The upright image a sample is compared with: the picture, or in letter mode
+// the Arial letter, whichever typeface the sample is drawn from.
+CandidateComparison Game::CompareWithCandidate(int row, int column) const
 {
-    const ShapeMoments candidate =
-        MeasureShape(CandidateImage(row, column).View(), "Nesne resminde " + ObjectName(row, column));
-    const float ortOran = ComputeOrtOran(SampleMoments, candidate);
-    const float farkKareToplam = ComputeFarkKareToplam(SampleMoments, candidate);
-    const std::vector<PlacedText> texts = CandidateRowTexts(SampleMoments, candidate, ortOran, farkKareToplam);
-    CandidateMoments = candidate;
-    OrtOran = ortOran;
-    FarkKareToplam = farkKareToplam;
-    DrawRows(CandidateRowsFrame, texts);
-}
-
-void ResetComparisonState()
-{
-    SampleMoments = {};
-    CandidateMoments = {};
-    OrtOran = 0;
-    FarkKareToplam = 0;
+    const PixelView image = ImageOf(UprightKind(CurrentMode()), row, column).View();
+    CandidateComparison comparison;
+    comparison.row = row;
+    comparison.column = column;
+    comparison.CandidateMoments = MeasureShape(image, "Nesne resminde " + ObjectName(row, column));
+    comparison.OrtOran = ComputeOrtOran(SampleMoments, comparison.CandidateMoments);
+    comparison.FarkKareToplam = ComputeFarkKareToplam(SampleMoments, comparison.CandidateMoments);
+    comparison.rows = CandidateRowTexts(SampleMoments, comparison.CandidateMoments, comparison.OrtOran,
+                                        comparison.FarkKareToplam);
+    return comparison;
 }

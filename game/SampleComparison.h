@@ -1,20 +1,20 @@
 #pragma once
-// Measuring the sample and the candidates in the game, and writing their
-// values in the rows under the board.
+// Measuring the sample and the candidates in the game: a candidate's record
+// and its two comparison measures, with the rows that show them under the
+// board. The measuring itself is an operation of the Game.
 
+#include "game/ValueRows.h"
 #include "recognition/Moments.h"
 
-extern ShapeMoments SampleMoments;
-extern ShapeMoments CandidateMoments;
-extern float OrtOran;
-extern float FarkKareToplam;
+#include <vector>
 
-// Measures the whole sample into SampleMoments and writes the "Aktif:" row.
-void ComputeSampleMoments();
-
-// Measures the object's upright image (its picture, or its Arial letter in
-// letter mode), compares it with the sample and writes the candidate rows.
-void CompareWithCandidate(int row, int column);
-
-// The state as the program starts: for tests that start the program again.
-void ResetComparisonState();
+// One object's upright image compared with the sample.
+struct CandidateComparison {
+    int row = 0;
+    int column = 0;
+    ShapeMoments CandidateMoments;
+    float OrtOran = 0;
+    float FarkKareToplam = 0;
+    // "Yerleş.:", "Oran: " and the two measures, in the order they are written.
+    std::vector<PlacedText> rows;
+};

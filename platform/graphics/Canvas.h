@@ -3,6 +3,7 @@
 // draws either on a bitmap or on a form's window surface; both hold 24-bit
 // pixels.
 
+#include "pixels/PixelView.h"
 #include "platform/graphics/Types.h"
 
 #include <string>
@@ -64,8 +65,10 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 
-    // Copies a bitmap at its own size, opaque, with its top-left at (x, y).
+    // Copies a bitmap, or any pixels, at its own size, opaque, with its
+    // top-left at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);
+    void Draw(int x, int y, PixelView pixels);
 
     // Copies the source rectangle of another canvas into the destination
     // rectangle of this one. Where the source rectangle reaches beyond its

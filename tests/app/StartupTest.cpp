@@ -2,7 +2,7 @@
 // loaded, the narrow-screen refusal, and the window that start-up builds.
 
 #include "game/Board.h"
-#include "game/GameState.h"
+#include "game/Game.h"
 #include "images/ImageSet.h"
 #include "support/ImageSetCopy.h"
 #include "support/ProgramFixture.h"
@@ -240,7 +240,7 @@ TEST_F(StartupTest, ANarrowScreenIsToldThenTheProgramQuitsAfterStartingUp)
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
         // Start-up ran to its end all the same: the window and its first game.
         EXPECT_TRUE(Form().Visible());
-        EXPECT_EQ(PlacedCount, 0);
+        EXPECT_EQ(TheGame().PlacedCount, 0);
         // The request waits for the main loop, which it ends as soon as it starts.
         gui::Pump();
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
@@ -309,11 +309,11 @@ TEST_F(StartupTest, BuildsTheWindowAsDescribed)
     EXPECT_TRUE(Form().RadioButton3->Checked());
     EXPECT_FALSE(Form().RadioButton4->Checked());
     // The options start in agreement with the controls.
-    EXPECT_TRUE(SoundOn);
-    EXPECT_TRUE(RandomArrangement);
-    EXPECT_TRUE(UseArial);
-    EXPECT_FALSE(LetterMode);
-    EXPECT_EQ(GameNumber, 1);
+    EXPECT_TRUE(TheGame().SoundOn);
+    EXPECT_TRUE(TheGame().RandomArrangement);
+    EXPECT_TRUE(TheGame().UseArial);
+    EXPECT_FALSE(TheGame().LetterMode);
+    EXPECT_EQ(TheGame().GameNumber, 1);
     // The first paint set the pen for the rest of the run.
     EXPECT_EQ(Form().Canvas()->Pen.Width, GridPenWidth);
     EXPECT_EQ(Form().Canvas()->Brush.Color, clBtnFace);

@@ -2,7 +2,6 @@
 // its report, its samples as CSV and its plot.
 
 #include "LabProcess.h"
-#include "game/Offering.h"
 #include "images/ImageSet.h"
 #include "sample/PoseWalks.h"
 #include "lab/RecognitionPlot.h"

@@ -2,10 +2,6 @@
 
 #include "app/ImageDirectoryPrompt.h"
 #include "game/Board.h"
-#include "game/DragDrop.h"
-#include "game/GameState.h"
-#include "game/Offering.h"
-#include "game/SampleComparison.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Random.h"
 #include "platform/graphics/Exception.h"
@@ -13,23 +9,33 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::string ShippedImageDirectory()
+Game& TheGame()
 {
-    const char* source = std::getenv("QUELVARA_SOURCE_DIR");
-    return std::string(source ? source : QUELVARA_SOURCE_DIR) + "/data/images";
+    return Form1->game;
 }
 
 int CellOf(int objectIndex)
 {
-    return int(std::find(Arrangement, Arrangement + ObjectCount, objectIndex) - Arrangement);
+    const auto& arrangement = TheGame().Arrangement;
+    return int(std::find(arrangement.begin(), arrangement.end(), objectIndex) - arrangement.begin());
+}
+
+void MeasureSampleAndShowRow()
+{
+    Form1->painter.DrawSampleRow(TheGame().ComputeSampleMoments());
+}
+
+CandidateComparison CompareAndShowCandidate(int row, int column)
+{
+    const CandidateComparison candidate = TheGame().CompareWithCandidate(row, column);
+    Form1->painter.DrawCandidateRows(candidate);
+    return candidate;
 }
 
 void ResetProgramState()
 {
-    ResetGameState();
-    ResetOfferingState();
-    ResetDragState();
-    ResetComparisonState();
+    // The game lives in the form, made anew with it; the image set's
+    // directory is the one module state start-up reads.
     ImageDirectory = ".";
 }
 

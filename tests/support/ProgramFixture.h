@@ -6,17 +6,25 @@
 #include "app/Unit1.h"
 #include "support/Gui.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/ShippedImages.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-// The shipped image set in the source tree.
-std::string ShippedImageDirectory();
+// The running program's game.
+Game& TheGame();
 
 // The cell that shows the object, by the current arrangement.
 int CellOf(int objectIndex);
+
+// Measures the sample and writes its row, as an offer does after drawing it.
+void MeasureSampleAndShowRow();
+
+// Compares the sample with one object and writes the candidate rows, as each
+// step of the computer's search does.
+CandidateComparison CompareAndShowCandidate(int row, int column);
 
 // Puts every module back in the state it has when the program starts.
 void ResetProgramState();

@@ -4,7 +4,7 @@
 
 #include "game/Board.h"
 #include "game/DragDrop.h"
-#include "game/GameState.h"
+#include "game/Game.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Sound.h"
 #include "support/ProgramFixture.h"
@@ -60,14 +60,14 @@ protected:
         ProgramTest::TearDown();
     }
 
-    int CurrentCell() const { return CellOf(CurrentObject.ObjectIndex); }
+    int CurrentCell() const { return CellOf(TheGame().CurrentObject.ObjectIndex); }
 
     // Puts the current object's silhouette into the given cell, swapping it
     // with the object there, and draws the board again.
     void PutCurrentObjectInCell(int cell)
     {
-        std::swap(Arrangement[cell], Arrangement[CurrentCell()]);
-        DrawBoardCells();
+        std::swap(TheGame().Arrangement[cell], TheGame().Arrangement[CurrentCell()]);
+        Form1->painter.DrawBoardCells(TheGame());
     }
 
     static QPoint CellCentre(int cell)

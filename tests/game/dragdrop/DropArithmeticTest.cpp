@@ -2,8 +2,7 @@
 // falls into, with the division truncating toward zero, and which of those
 // positions are cells of the board.
 
-#include "game/DragDrop.h"
-#include "game/Offering.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +24,17 @@ std::ostream& operator<<(std::ostream& out, const DropCase& c)
     return out << c.what;
 }
 
-class DropArithmetic : public ::testing::TestWithParam<DropCase> {
-protected:
-    void TearDown() override { ObjectBounds = {}; }
-};
+class DropArithmetic : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(DropArithmetic, FindsTheCellPositionsOfTheBox)
 {
     const DropCase& c = GetParam();
-    ObjectBounds = c.bounds;
-    EXPECT_EQ(TestDrop(c.x, c.y), c.inside);
-    EXPECT_EQ(DropCells, c.cells);
+    Game game;
+    game.ObjectBounds = c.bounds;
+    EXPECT_EQ(game.TestDrop(c.x, c.y), c.inside);
+    EXPECT_EQ(game.DropCells, c.cells);
     if (c.inside) {
-        EXPECT_EQ(DropCellOnBoard(), c.onBoard);
+        EXPECT_EQ(game.DropCellOnBoard(), c.onBoard);
     }
 }
 
@@ -84,10 +81,10 @@ TEST(DropCellOnBoard, OnlyColumnsZeroToFiveAndRowsZeroToFour)
         {{-1, 1, -1, 1}, false}, {{1, -1, 1, -1}, false}, {{6, 4, 6, 4}, false},
     };
     for (const auto& c : cases) {
-        DropCells = c.cells;
-        EXPECT_EQ(DropCellOnBoard(), c.onBoard) << c.cells.Left << ", " << c.cells.Top;
+        Game game;
+        game.DropCells = c.cells;
+        EXPECT_EQ(game.DropCellOnBoard(), c.onBoard) << c.cells.Left << ", " << c.cells.Top;
     }
-    DropCells = {};
 }
 
 } // namespace

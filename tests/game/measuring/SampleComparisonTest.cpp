@@ -2,9 +2,7 @@
 // records they store, the rows they write under the board, and the commands
 // that cannot measure and must leave both record and window as they were.
 
-#include "game/GameState.h"
-#include "game/Offering.h"
-#include "game/SampleComparison.h"
+#include "game/Game.h"
 #include "game/ValueRows.h"
 #include "game/measuring/SampleFixtures.h"
 #include "game/measuring/SurfaceTexts.h"
@@ -50,14 +48,14 @@ protected:
 
 TEST_F(SampleComparisonTest, AWhollyBlackSampleIsMeasuredOverAll200By200Pixels)
 {
-    Fill(*SampleImage, Black);
-    ComputeSampleMoments();
+    Fill(TheGame().SampleImage.MutableView(), Black);
+    MeasureSampleAndShowRow();
 
-    EXPECT_EQ(SampleMoments.pixelCount, 40000);
-    EXPECT_EQ(SampleMoments.centroidX, 99.5f);
-    EXPECT_EQ(SampleMoments.centroidY, 99.5f);
+    EXPECT_EQ(TheGame().SampleMoments.pixelCount, 40000);
+    EXPECT_EQ(TheGame().SampleMoments.centroidX, 99.5f);
+    EXPECT_EQ(TheGame().SampleMoments.centroidY, 99.5f);
     ExpectTextsShown(Surface(), {{0, 420, "Aktif:"}, {60, 420, "40000"}, {100, 420, "99"}, {140, 420, "99"}});
-    const std::vector<PlacedText> row = SampleRowTexts(SampleMoments);
+    const std::vector<PlacedText> row = SampleRowTexts(TheGame().SampleMoments);
     ExpectTextsShown(Surface(), row);
     ExpectOnlyTextsInFrame(Surface(), SampleRowFrame, row);
 }
@@ -65,8 +63,8 @@ TEST_F(SampleComparisonTest, AWhollyBlackSampleIsMeasuredOverAll200By200Pixels)
 TEST_F(SampleComparisonTest, TheSampleRowReachesTheScreen)
 {
     SampleShowsUpright(ImageOf(ImageKind::Picture, 3, 2));
-    ComputeSampleMoments();
-    EXPECT_EQ(SampleMoments, ComputeShapeMoments(ImageOf(ImageKind::Picture, 3, 2).View()));
+    MeasureSampleAndShowRow();
+    EXPECT_EQ(TheGame().SampleMoments, ComputeShapeMoments(ImageOf(ImageKind::Picture, 3, 2).View()));
 
     const QImage screen = gui::GrabClientArea(Form());
     int differing = 0;
@@ -95,25 +93,25 @@ class UnmeasurableSampleTest : public SampleComparisonTest,
 TEST_P(UnmeasurableSampleTest, RaisesAndLeavesRecordAndRowsAsTheyWere)
 {
     SampleShowsUpright(ImageOf(ImageKind::Picture, 0, 3));
-    ComputeSampleMoments();
-    const ShapeMoments before = SampleMoments;
+    MeasureSampleAndShowRow();
+    const ShapeMoments before = TheGame().SampleMoments;
     const std::vector<TColor> rowsBefore = PixelsOf(Surface(), ValueRowsArea);
 
-    Fill(*SampleImage, White);
+    Fill(TheGame().SampleImage.MutableView(), White);
     for (const auto& [x, y] : GetParam().shapePixels)
-        SetPixel(SampleImage->MutableView(), x, y, Black);
-    EXPECT_THAT(MessageOf(ComputeSampleMoments), HasSubstr(GetParam().messagePart));
-    EXPECT_EQ(SampleMoments, before);
+        SetPixel(TheGame().SampleImage.MutableView(), x, y, Black);
+    EXPECT_THAT(MessageOf(MeasureSampleAndShowRow), HasSubstr(GetParam().messagePart));
+    EXPECT_EQ(TheGame().SampleMoments, before);
     EXPECT_EQ(PixelsOf(Surface(), ValueRowsArea), rowsBefore);
 
     // As a button's handler would: the message is shown in an error box and
     // the program goes on.
     dialogs.Clear();
-    Application->Dispatch(ComputeSampleMoments);
+    Application->Dispatch(MeasureSampleAndShowRow);
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].kind, RecordedBox::Kind::Error);
     EXPECT_THAT(dialogs.Boxes()[0].text, HasSubstr(GetParam().messagePart));
-    EXPECT_EQ(SampleMoments, before);
+    EXPECT_EQ(TheGame().SampleMoments, before);
     EXPECT_EQ(PixelsOf(Surface(), ValueRowsArea), rowsBefore);
 }
 
@@ -132,17 +130,17 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
 {
     const TBitmap& picture = ImageOf(ImageKind::Picture, 1, 4);
     SampleShowsUpright(picture);
-    ComputeSampleMoments();
-    CompareWithCandidate(1, 4);
+    MeasureSampleAndShowRow();
+    const CandidateComparison candidate = CompareAndShowCandidate(1, 4);
 
-    EXPECT_EQ(CandidateMoments, SampleMoments);
-    EXPECT_EQ(FarkKareToplam, 0.0f);
-    EXPECT_LE(OrtOran, 1.0f);
-    EXPECT_GT(OrtOran, 0.999f);
+    EXPECT_EQ(candidate.CandidateMoments, TheGame().SampleMoments);
+    EXPECT_EQ(candidate.FarkKareToplam, 0.0f);
+    EXPECT_LE(candidate.OrtOran, 1.0f);
+    EXPECT_GT(candidate.OrtOran, 0.999f);
 
     std::vector<PlacedText> expected{{0, 440, "Yerleş.:"}, {0, 460, "Oran: "},
                                      {200, 480, "FarkKareToplam x 100: 0"}};
-    const auto phi = Invariants(SampleMoments);
+    const auto phi = Invariants(TheGame().SampleMoments);
     int inRange = 0;
     for (int k = 1; k <= 7; ++k) {
         if (phi[k - 1] >= 1e-12f && phi[k - 1] <= 10.0f) {
@@ -153,7 +151,9 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
     ASSERT_GE(inRange, 4) << "phi1 to phi4 of a picture lie between 10^-12 and 10";
     ExpectTextsShown(Surface(), expected);
 
-    const std::vector<PlacedText> rows = CandidateRowTexts(SampleMoments, CandidateMoments, OrtOran, FarkKareToplam);
+    const std::vector<PlacedText> rows = CandidateRowTexts(TheGame().SampleMoments, candidate.CandidateMoments,
+                                                           candidate.OrtOran, candidate.FarkKareToplam);
+    EXPECT_EQ(candidate.rows, rows);
     ExpectTextsShown(Surface(), rows);
     ExpectOnlyTextsInFrame(Surface(), CandidateRowsFrame, rows);
 }
@@ -161,34 +161,29 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
 TEST_F(SampleComparisonTest, InLetterModeWithTimesTheCandidateIsStillTheArialLetter)
 {
     gui::ClickControl(*Form().RadioButton4); // "Harf"
-    ASSERT_TRUE(LetterMode);
-    UseArial = false; // as "Times" leaves it: samples from the Times letters
+    ASSERT_TRUE(TheGame().LetterMode);
+    TheGame().UseArial = false; // as "Times" leaves it: samples from the Times letters
 
     const ShapeMoments arial = ComputeShapeMoments(ImageOf(ImageKind::ArialLetter, 2, 3).View());
     const ShapeMoments times = ComputeShapeMoments(ImageOf(ImageKind::TimesLetter, 2, 3).View());
     ASSERT_NE(arial.pixelCount, times.pixelCount);
 
-    CompareWithCandidate(2, 3);
-    EXPECT_EQ(CandidateMoments, arial);
+    EXPECT_EQ(CompareAndShowCandidate(2, 3).CandidateMoments, arial);
     ExpectTextsShown(Surface(), {{60, 440, std::to_string(arial.pixelCount)}});
 }
 
 TEST_F(SampleComparisonTest, ACandidateWithoutShapePixelsRaisesAndLeavesEverythingAsItWas)
 {
     SampleShowsUpright(ImageOf(ImageKind::Picture, 2, 2));
-    ComputeSampleMoments();
-    CompareWithCandidate(0, 1);
-    const ShapeMoments candidateBefore = CandidateMoments;
-    const float ortOranBefore = OrtOran;
-    const float farkBefore = FarkKareToplam;
+    MeasureSampleAndShowRow();
+    CompareAndShowCandidate(0, 1);
+    const Game gameBefore = TheGame();
     const std::vector<TColor> rowsBefore = PixelsOf(Surface(), ValueRowsArea);
 
     Fill(ImageOf(ImageKind::Picture, 4, 0), White);
-    EXPECT_THAT(MessageOf([] { CompareWithCandidate(4, 0); }),
+    EXPECT_THAT(MessageOf([] { CompareAndShowCandidate(4, 0); }),
                 HasSubstr("Nesne resminde (4_0) hiç şekil pikseli yok"));
-    EXPECT_EQ(CandidateMoments, candidateBefore);
-    EXPECT_EQ(OrtOran, ortOranBefore);
-    EXPECT_EQ(FarkKareToplam, farkBefore);
+    EXPECT_TRUE(TheGame() == gameBefore);
     EXPECT_EQ(PixelsOf(Surface(), ValueRowsArea), rowsBefore);
 }
 

@@ -2,9 +2,9 @@
 // Samples made by hand in the running program: a test paints the sample
 // itself, so it knows exactly what the measuring handlers read.
 
-#include "game/Offering.h"
 #include "pixels/PixelView.h"
 #include "platform/graphics/Graphics.h"
+#include "support/ProgramFixture.h"
 
 #include <cstdint>
 #include <cstring>
@@ -22,20 +22,24 @@ inline void SetPixel(MutablePixelView view, int x, int y, PixelColor color)
     pixel[2] = std::uint8_t(color);
 }
 
-inline void Fill(TBitmap& image, PixelColor color)
+inline void Fill(MutablePixelView view, PixelColor color)
 {
-    const MutablePixelView view = image.MutableView();
     for (int y = 0; y < view.height; ++y)
         for (int x = 0; x < view.width; ++x)
             SetPixel(view, x, y, color);
+}
+
+inline void Fill(TBitmap& image, PixelColor color)
+{
+    Fill(image.MutableView(), color);
 }
 
 // The sample shows the image upright at its top-left corner, on white: its
 // shape pixels lie where they lie in the image, so both measure the same.
 inline void SampleShowsUpright(const TBitmap& image)
 {
-    Fill(*SampleImage, White);
-    const MutablePixelView sample = SampleImage->MutableView();
+    Fill(TheGame().SampleImage.MutableView(), White);
+    const MutablePixelView sample = TheGame().SampleImage.MutableView();
     for (int y = 0; y < image.Height(); ++y)
         std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
 }

@@ -4,9 +4,7 @@
 
 #include "game/Board.h"
 #include "game/DragDrop.h"
-#include "game/GameState.h"
-#include "game/Offering.h"
-#include "game/SampleComparison.h"
+#include "game/Game.h"
 #include "game/ValueRows.h"
 #include "game/measuring/SampleFixtures.h"
 #include "game/measuring/SurfaceTexts.h"
@@ -47,12 +45,12 @@ protected:
     // computer's best candidate is known: the picture of the sample.
     static void OfferUpright(int objectIndex, int sampleObjectIndex)
     {
-        SetCurrentObject(objectIndex);
+        TheGame().SetCurrentObject(objectIndex);
         SampleShowsUpright(Picture(sampleObjectIndex));
-        ComputeSampleMoments();
+        MeasureSampleAndShowRow();
     }
 
-    static int Unplaced() { return int(std::count(PlacedFlags, PlacedFlags + ObjectCount, false)); }
+    static int Unplaced() { return int(std::count(TheGame().PlacedFlags.begin(), TheGame().PlacedFlags.end(), false)); }
 
     void ClickButton5() { gui::ClickControl(*Form().Button5); }
     void ClickButton6() { gui::ClickControl(*Form().Button6); }
@@ -72,9 +70,9 @@ TEST_F(ComputerPlacementTest, AWrongChoiceIsToldBeforeTheObjectIsPlacedOnItsOwnC
     ASSERT_TRUE(Start());
     const int object = ObjectIndexOf(1, 4);
     OfferUpright(object, ObjectIndexOf(2, 3));
-    SampleAngle = 215;
-    SampleScale = ScaleOfStep(25); // 75/70
-    ASSERT_FALSE(PlacedFlags[object]);
+    TheGame().SampleAngle = 215;
+    TheGame().SampleScale = ScaleOfStep(25); // 75/70
+    ASSERT_FALSE(TheGame().PlacedFlags[object]);
     dialogs.Clear();
 
     bool placedWhileMessageOpen = true;
@@ -85,9 +83,9 @@ TEST_F(ComputerPlacementTest, AWrongChoiceIsToldBeforeTheObjectIsPlacedOnItsOwnC
                 ElementsAre("Bilgisayar hata yaptı: (2_3),(215|1.07) doğru yere yerleştiriyorum: (1_4)"));
     EXPECT_FALSE(placedWhileMessageOpen);
     EXPECT_TRUE(CellShowsItsPicture(object));
-    EXPECT_TRUE(PlacedFlags[object]);
-    EXPECT_EQ(PlacedCount, 1);
-    EXPECT_FALSE(PlacedFlags[CurrentObject.ObjectIndex]) << "the next object is offered";
+    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_EQ(TheGame().PlacedCount, 1);
+    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]) << "the next object is offered";
 }
 
 TEST_F(ComputerPlacementTest, ARightChoiceShowsNothing)
@@ -100,7 +98,7 @@ TEST_F(ComputerPlacementTest, ARightChoiceShowsNothing)
 
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_TRUE(CellShowsItsPicture(object));
-    EXPECT_EQ(PlacedCount, 1);
+    EXPECT_EQ(TheGame().PlacedCount, 1);
 }
 
 TEST_F(ComputerPlacementTest, OfTwoIdenticalImagesTheEarlierObjectIsChosen)
@@ -130,25 +128,31 @@ TEST_F(ComputerPlacementTest, TheCandidateRowsEndShowingTheLastObjectComparedNot
 {
     ASSERT_TRUE(Start());
     OfferUpright(ObjectIndexOf(0, 1), ObjectIndexOf(0, 1));
-    const ShapeMoments sample = SampleMoments;
+    const ShapeMoments sample = TheGame().SampleMoments;
     const ShapeMoments last = ComputeShapeMoments(ImageOf(ImageKind::Picture, 4, 5).View());
     ASSERT_NE(last.pixelCount, sample.pixelCount);
 
-    ClickButton5();
-    EXPECT_EQ(CandidateMoments, last);
+    const ComputerComparison comparison = TheGame().CompareWithEveryCandidate();
+    ASSERT_EQ(comparison.candidates.size(), std::size_t(ObjectCount));
+    const CandidateComparison& compared = comparison.candidates.back();
     const float ortOran = ComputeOrtOran(sample, last);
     const float farkKareToplam = ComputeFarkKareToplam(sample, last);
-    EXPECT_EQ(OrtOran, ortOran);
-    EXPECT_EQ(FarkKareToplam, farkKareToplam);
+    EXPECT_EQ(compared.CandidateMoments, last);
+    EXPECT_EQ(compared.OrtOran, ortOran);
+    EXPECT_EQ(compared.FarkKareToplam, farkKareToplam);
+    EXPECT_EQ(comparison.choice.Row(), 0);
+    EXPECT_EQ(comparison.choice.Column(), 1);
+
+    ClickButton5();
     surface_texts::ExpectTextsShown(*Form().Canvas(), CandidateRowTexts(sample, last, ortOran, farkKareToplam));
 }
 
 TEST_F(ComputerPlacementTest, TheLastDragPositionIsKept)
 {
     ASSERT_TRUE(Start());
-    LastDragPosition = {321, 123};
+    TheGame().LastDragPosition = {321, 123};
     ClickButton5();
-    EXPECT_EQ(LastDragPosition, (TPoint{321, 123}));
+    EXPECT_EQ(TheGame().LastDragPosition, (TPoint{321, 123}));
 }
 
 // The state a new game's offer leaves: the object, its pose, the arrangement
@@ -164,8 +168,8 @@ struct OfferState {
 
 OfferState OfferStateNow()
 {
-    return {CurrentObject.ObjectIndex, SampleAngle, SampleScale,
-            std::vector<int>(Arrangement, Arrangement + ObjectCount), std::rand()};
+    return {TheGame().CurrentObject.ObjectIndex, TheGame().SampleAngle, TheGame().SampleScale,
+            std::vector<int>(TheGame().Arrangement.begin(), TheGame().Arrangement.end()), std::rand()};
 }
 
 TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewOffer)
@@ -173,8 +177,8 @@ TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewO
     ASSERT_TRUE(Start());
     const int last = ObjectIndexOf(2, 5);
     for (int o = 0; o < ObjectCount; ++o)
-        PlacedFlags[o] = o != last;
-    PlacedCount = ObjectCount - 1;
+        TheGame().PlacedFlags[o] = o != last;
+    TheGame().PlacedCount = ObjectCount - 1;
     OfferUpright(last, last);
     dialogs.Clear();
 
@@ -184,14 +188,14 @@ TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewO
     const OfferState afterPlacement = OfferStateNow();
 
     EXPECT_THAT(dialogs.Messages(), ElementsAre("Hepsi Yerleştirildi... 2. Oyun"));
-    EXPECT_EQ(GameNumber, 2);
-    EXPECT_EQ(PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber, 2);
+    EXPECT_EQ(TheGame().PlacedCount, 0);
     EXPECT_EQ(Unplaced(), ObjectCount);
 
     // A new game from the same point of the generator: its one offer must be
     // exactly where the placement left the game.
     std::srand(Seed);
-    NewGame();
+    Form1->NewGame();
     EXPECT_EQ(afterPlacement, OfferStateNow());
 }
 
@@ -223,8 +227,8 @@ TEST_F(ComputerPlacementTest, AllFromAFreshGameMakes30PassesAndEndsTheGameOnTheL
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 2. Oyun") << "no pass runs into the new game";
     EXPECT_EQ(filledWhenGameEnded, ObjectCount);
     EXPECT_EQ(wrongToldBeforePlacing, int(WrongChoiceMessages().size()));
-    EXPECT_EQ(GameNumber, 2);
-    EXPECT_EQ(PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber, 2);
+    EXPECT_EQ(TheGame().PlacedCount, 0);
     EXPECT_EQ(Unplaced(), ObjectCount);
     RecordProperty("WrongChoiceMessages", int(WrongChoiceMessages().size()));
 }
@@ -235,32 +239,32 @@ TEST_F(ComputerPlacementTest, AllWithSomePlacedMakesOnlyThePassesLeft)
     constexpr int AlreadyPlaced = 10;
     for (int n = 0; n < AlreadyPlaced; ++n)
         ClickButton5();
-    ASSERT_EQ(PlacedCount, AlreadyPlaced);
+    ASSERT_EQ(TheGame().PlacedCount, AlreadyPlaced);
     dialogs.Clear();
 
     ClickButton6();
     // One pass fewer would leave the game unended; one more would place the
     // new game's first object.
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 2. Oyun");
-    EXPECT_EQ(GameNumber, 2);
-    EXPECT_EQ(PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber, 2);
+    EXPECT_EQ(TheGame().PlacedCount, 0);
 }
 
 TEST_F(ComputerPlacementTest, AReplacedObjectIsNotCountedAgainAndLeavesOneObjectForThePlayer)
 {
     ASSERT_TRUE(Start());
-    const int first = CurrentObject.ObjectIndex;
+    const int first = TheGame().CurrentObject.ObjectIndex;
     ClickButton5();
-    ASSERT_EQ(PlacedCount, 1);
+    ASSERT_EQ(TheGame().PlacedCount, 1);
     // The player steps back to the object already placed.
     OfferUpright(first, first);
     dialogs.Clear();
 
     ClickButton6(); // 29 passes, the first of them on the placed object
-    EXPECT_EQ(PlacedCount, ObjectCount - 1);
+    EXPECT_EQ(TheGame().PlacedCount, ObjectCount - 1);
     EXPECT_EQ(Unplaced(), 1);
-    EXPECT_FALSE(PlacedFlags[CurrentObject.ObjectIndex]) << "the one left is offered";
-    EXPECT_EQ(GameNumber, 1);
+    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]) << "the one left is offered";
+    EXPECT_EQ(TheGame().GameNumber, 1);
     for (const std::string& text : dialogs.Messages())
         EXPECT_THAT(text, StartsWith(WrongChoicePrefix));
 }
@@ -269,8 +273,8 @@ TEST_F(ComputerPlacementTest, AFailedComparisonEndsAllPassesBeforeAnythingIsPlac
 {
     ASSERT_TRUE(Start());
     ClickButton5();
-    const int placedBefore = PlacedCount;
-    const CurrentObjectRecord current = CurrentObject;
+    const int placedBefore = TheGame().PlacedCount;
+    const CurrentObjectRecord current = TheGame().CurrentObject;
     const std::vector<TColor> boardBefore = surface_texts::PixelsOf(*Form().Canvas(), {0, 0, BoardWidth, BoardHeight});
     Fill(ImageOf(ImageKind::Picture, 2, 0), White);
     dialogs.Clear();
@@ -279,8 +283,8 @@ TEST_F(ComputerPlacementTest, AFailedComparisonEndsAllPassesBeforeAnythingIsPlac
     ASSERT_EQ(dialogs.Boxes().size(), 1u) << "one error, and no pass after it";
     EXPECT_EQ(dialogs.Boxes()[0].kind, RecordedBox::Kind::Error);
     EXPECT_THAT(dialogs.Boxes()[0].text, HasSubstr("(2_0)"));
-    EXPECT_EQ(PlacedCount, placedBefore);
-    EXPECT_EQ(CurrentObject.ObjectIndex, current.ObjectIndex);
+    EXPECT_EQ(TheGame().PlacedCount, placedBefore);
+    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, current.ObjectIndex);
     EXPECT_EQ(surface_texts::PixelsOf(*Form().Canvas(), {0, 0, BoardWidth, BoardHeight}), boardBefore);
 }
 
