@@ -52,7 +52,7 @@ ImageClass LabSamples()
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView view{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
     for (int object = 0; object < ObjectCount; ++object) {
-        DrawSample(SampleSourceOf(pictures, object), PoseAt(object * 661 % PoseCount()), view);
+        DrawSample(SampleSourceOf(pictures, object), PoseAt(object * 661 % PoseCount()), view, BackgroundColor);
         samples.images.push_back(CopyOf(view.View()));
     }
     return samples;
@@ -64,9 +64,9 @@ ImageClass Shipped()
     const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
     const ObjectImages letters = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
     for (int object = 0; object < ObjectCount; ++object) {
-        shipped.images.push_back(CopyOf(pictures.candidates[object]->View()));
-        shipped.images.push_back(CopyOf(letters.candidates[object]->View()));
-        shipped.images.push_back(CopyOf(letters.timesLetters[object]->View()));
+        shipped.images.push_back(CopyOf(pictures.Candidate(object).View()));
+        shipped.images.push_back(CopyOf(letters.Candidate(object).View()));
+        shipped.images.push_back(CopyOf(letters.Of(ImageKind::TimesLetter, object).View()));
     }
     return shipped;
 }

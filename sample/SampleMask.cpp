@@ -1,6 +1,4 @@
-#include "lab/SampleMask.h"
-
-#include "sample/Pose.h"
+#include "sample/SampleMask.h"
 
 #include <algorithm>
 
@@ -186,11 +184,4 @@ MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares
     for (auto& row : mask)
         row.fill(0);
     return pose.downward ? PaintSpans<true>(spans, pose, mask) : PaintSpans<false>(spans, pose, mask);
-}
-
-void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs)
-{
-    runs.clear();
-    for (int y = rows.begin; y < rows.end; ++y)
-        AppendMaskRuns(y, mask[y].data(), SampleSize, runs);
 }

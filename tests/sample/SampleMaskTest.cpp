@@ -1,18 +1,22 @@
-// The lab's fast sample shapes: the squares of a pose shared by all objects,
-// white pixels far from the shape left out, the shape kept as bits. Each must
-// give exactly the shape of the sample the game draws.
+// The fast sample shapes: the squares of a pose shared by all objects, white
+// pixels far from the shape left out, the shape kept as bits. Each must be
+// the shape of the sample the renderer draws, pixel for pixel.
 
+#include "images/ImageSet.h"
+#include "images/ObjectSample.h"
 #include "sample/Pose.h"
+#include "sample/PoseWalks.h"
+#include "sample/SampleMask.h"
 #include "sample/SampleRenderer.h"
-#include "lab/ObjectImages.h"
-#include "lab/SampleMask.h"
-#include "recognition/ShapeRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,27 +68,32 @@ TEST(SquareReach, SquaresFartherApartNeverOverlapInAnyPose)
     EXPECT_GT(overlapsAtReach, 0);
 }
 
-// The shape runs of the sample drawn the game's way.
-std::vector<ShapeRun> DrawnRuns(const SampleSource& source, Pose pose)
+// Where the mask and the sample drawn on white differ: each pixel whose bit
+// is not the sample's shape, and each shape bit outside the rows the drawing
+// says it painted. Empty when the mask is the sample's shape.
+std::string MaskAgainstDrawnSample(const SampleSource& source, Pose pose)
 {
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView sample{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
-    DrawSample(source, pose, sample);
-    std::vector<ShapeRun> runs;
-    FindShapeRuns(sample.View(), runs);
-    return runs;
-}
+    DrawSample(source, pose, sample, BackgroundColor);
 
-std::vector<ShapeRun> MaskRuns(const SampleSource& source, Pose pose)
-{
     PoseSquares squares;
     ComputePoseSquares(pose, source.columns, source.rows, squares);
     SampleMask mask;
     mask[0][0] = ~std::uint64_t{0}; // drawing starts from a clear mask
     const MaskRows rows = DrawSampleMask(PaintedSpansOf(source), squares, mask);
-    std::vector<ShapeRun> runs;
-    SampleMaskRuns(mask, rows, runs);
-    return runs;
+
+    std::ostringstream differences;
+    int shown = 0;
+    for (int y = 0; y < SampleSize; ++y)
+        for (int x = 0; x < SampleSize; ++x) {
+            const bool bit = (mask[y][x / 64] >> (x % 64)) & 1;
+            const bool outsideRows = y < rows.begin || y >= rows.end;
+            if ((bit != sample.View().IsShape(x, y) || (bit && outsideRows)) && shown++ < 10)
+                differences << "(" << x << ", " << y << ") mask " << bit << (outsideRows ? " outside its rows" : "")
+                            << "; ";
+        }
+    return differences.str();
 }
 
 std::vector<Pose> TestedPoses()
@@ -95,27 +104,43 @@ std::vector<Pose> TestedPoses()
     return poses;
 }
 
-TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForEveryShippedObject)
+// The 90 images of the shipped set, loaded once, by kind and ObjectIndex.
+const TBitmap& ShippedImage(ImageKind kind, int object)
+{
+    static const auto images = [] {
+        std::vector<std::vector<std::unique_ptr<TBitmap>>> loaded(ImageKindCount);
+        for (const ImageKind kind : FileImageKinds)
+            for (int object = 0; object < ObjectCount; ++object) {
+                auto image = std::make_unique<TBitmap>();
+                LoadObjectImage(*image, std::string(QUELVARA_SOURCE_DIR "/data/images/") +
+                                            ImageFileName(FilePrefixOf(kind), ObjectRowOf(object),
+                                                          ObjectColumnOf(object)));
+                loaded[static_cast<int>(kind)].push_back(std::move(image));
+            }
+        return loaded;
+    }();
+    return *images[static_cast<int>(kind)][object];
+}
+
+TEST(SampleMask, IsTheDrawnSampleForEveryShippedObject)
 {
     const std::vector<Pose> poses = TestedPoses();
     for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
-        const ObjectImages images = LoadObjectImages(mode, QUELVARA_SOURCE_DIR "/data/images");
         for (int object = 0; object < ObjectCount; ++object) {
-            const SampleSource source = SampleSourceOf(images, object);
+            const SampleSource source =
+                SampleSourceFor(mode, [&](ImageKind kind) { return ShippedImage(kind, object).View(); });
             for (const Pose& pose : poses) {
-                SCOPED_TRACE(::testing::Message() << ModeTitle(mode) << ", object " << object << ", angle "
+                SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << ", object " << object << ", angle "
                                                   << pose.angle << ", step " << pose.scaleStep);
-                const std::vector<ShapeRun> expected = DrawnRuns(source, pose);
-                ASSERT_FALSE(expected.empty());
-                ASSERT_EQ(MaskRuns(source, pose), expected);
+                ASSERT_EQ(MaskAgainstDrawnSample(source, pose), "");
             }
         }
     }
 }
 
 // Scattered shape pixels: white squares near the shape clear bits that
-// earlier shape squares set, and many runs cross a 64-pixel word.
-TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForScatteredPixels)
+// earlier shape squares set, in every mask word.
+TEST(SampleMask, IsTheDrawnSampleForScatteredPixels)
 {
     std::vector<std::uint8_t> bytes(std::size_t(ImageWidth) * ImageHeight * BytesPerPixel, 0xFF);
     std::mt19937 random(7);
@@ -126,7 +151,7 @@ TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForScatteredPixels)
                               ImageHeight};
     for (const Pose& pose : TestedPoses()) {
         SCOPED_TRACE(::testing::Message() << "angle " << pose.angle << ", step " << pose.scaleStep);
-        EXPECT_EQ(MaskRuns(source, pose), DrawnRuns(source, pose));
+        EXPECT_EQ(MaskAgainstDrawnSample(source, pose), "");
     }
 }
 
@@ -136,7 +161,7 @@ TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForScatteredPixels)
 // and their neighbours), at the smallest, a middle and the largest scale. The larger source reaches beyond the sample at
 // every pose, so spans are cut at all four sides and some squares lie wholly
 // outside.
-TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForLongSpansInEveryDirection)
+TEST(SampleMask, IsTheDrawnSampleForLongSpansInEveryDirection)
 {
     std::mt19937 random(11);
     std::vector<Pose> poses;
@@ -165,7 +190,7 @@ TEST(SampleMask, GivesTheShapeOfTheDrawnSampleForLongSpansInEveryDirection)
         for (const Pose& pose : poses) {
             SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height << ", angle " << pose.angle
                                               << ", step " << pose.scaleStep);
-            EXPECT_EQ(MaskRuns(source, pose), DrawnRuns(source, pose));
+            EXPECT_EQ(MaskAgainstDrawnSample(source, pose), "");
         }
     }
 }

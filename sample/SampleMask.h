@@ -1,15 +1,14 @@
 #pragma once
-// A sample's shape alone, one bit a pixel, drawn the fast way for the lab's
-// runs over many samples: the squares of a pose are found once and shared by
+// A sample's shape alone, one bit a pixel, drawn the fast way for runs over
+// many samples (the lab's recognition): the squares of a pose are found once and shared by
 // every object drawn in it, only the source pixels that can change the shape
 // are painted, and neighbouring pixels of a walk row in one colour are painted
 // together, a stretch of columns in each mask row. The result is the shape of
 // the sample the game draws after a clearing in white, pixel for pixel.
 
+#include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
-#include "lab/ObjectImages.h"
-#include "sample/PoseWalks.h"
-#include "recognition/ShapeRuns.h"
+#include "sample/SampleSource.h"
 
 #include <array>
 #include <cstdint>
@@ -101,6 +100,3 @@ struct MaskRows {
 // Paints the spans' squares in order into a mask cleared to background; the
 // rows painted.
 MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask);
-
-// The shape runs of the mask's rows, in the order the moments take them.
-void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs);
