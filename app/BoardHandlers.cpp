@@ -43,22 +43,26 @@ void TForm1::FormPaint(TObject*)
 void TForm1::CheckBox1Click(TObject*)
 {
     game.ToggleSound();
+    RememberSettings();
 }
 
 void TForm1::CheckBox2Click(TObject*)
 {
     game.ToggleArrangement(RandomBelow);
     RedrawBoardCells();
+    RememberSettings();
 }
 
 void TForm1::RadioButton3Click(TObject*)
 {
     game.SetLetterMode(false);
     NewGame();
+    RememberSettings();
 }
 
 void TForm1::RadioButton4Click(TObject*)
 {
     game.SetLetterMode(true);
     NewGame();
+    RememberSettings();
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: quelvara [--fullscreen] [--size WIDTHxHEIGHT] [--reset-settings] [DIR]\n";
+constexpr const char* Usage =
+    "usage: quelvara [--fullscreen] [--size WIDTHxHEIGHT] [--language LANGUAGE] [--reset-settings] [DIR]\n";
 
 constexpr const char* Help = R"(
 Quelvara: drag each object onto the cell with its silhouette, and watch the
@@ -17,6 +18,8 @@ computer recognise shapes by Hu's seven moment invariants.
   --fullscreen           start in full screen
   --size WIDTHxHEIGHT    start in a window of that size, which can be resized
                          and maximised; the game is shown larger or smaller
+  --language LANGUAGE    speak LANGUAGE (tr, en, or another language whose
+                         catalogue is installed), now and at the next starts
   --reset-settings       forget what was remembered and start as on the first day
   --help                 show this help
   --version              show the version
@@ -27,8 +30,9 @@ move the cursor over the cells, and Enter or Space drops the object on the
 cell under it. Ctrl+G turns "Görsel geri bildirim" (visual feedback) on or off.
 
 Remembered between runs, in $XDG_CONFIG_HOME/quelvara/quelvara.conf
-(~/.config by default): sounds, object type, typeface, shuffle, visual
-feedback, full screen, window size and the last image set's folder.
+(~/.config by default): the language, sounds, object type, typeface,
+shuffle, visual feedback, full screen, window size and the last image set's
+folder.
 )";
 
 WindowSize ParseWindowSize(const std::string& text)
@@ -49,6 +53,28 @@ WindowSize ParseWindowSize(const std::string& text)
         return value;
     };
     return {side(0, x), side(x + 1, text.size())};
+}
+
+// An option's value given as "--option VALUE" or "--option=VALUE": the
+// option's value, or none when the argument is another one. A missing or
+// empty value raises CommandLineError with the hint.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       const std::string& option, const std::string& hint)
+{
+    const std::string& argument = arguments[i];
+    std::string value;
+    if (argument == option) {
+        if (i + 1 == arguments.size())
+            throw CommandLineError(hint);
+        value = arguments[++i];
+    } else if (argument.starts_with(option + "=")) {
+        value = argument.substr(option.size() + 1);
+    } else {
+        return std::nullopt;
+    }
+    if (value.empty())
+        throw CommandLineError(hint);
+    return value;
 }
 
 } // namespace
@@ -79,12 +105,11 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments)
             request.fullScreen = true;
         } else if (argument == "--reset-settings") {
             request.resetSettings = true;
-        } else if (argument == "--size") {
-            if (i + 1 == arguments.size())
-                throw CommandLineError("--size needs a value: WIDTHxHEIGHT");
-            request.windowSize = ParseWindowSize(arguments[++i]);
-        } else if (argument.rfind("--size=", 0) == 0) {
-            request.windowSize = ParseWindowSize(argument.substr(std::string("--size=").size()));
+        } else if (const auto size = OptionValue(arguments, i, "--size", "--size needs a value: WIDTHxHEIGHT")) {
+            request.windowSize = ParseWindowSize(*size);
+        } else if (const auto language = OptionValue(arguments, i, "--language",
+                                                     "--language needs the name of a language: --language en")) {
+            request.language = language;
         } else {
             throw CommandLineError("unknown option '" + argument + "'");
         }

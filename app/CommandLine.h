@@ -15,6 +15,7 @@ struct CommandLineRequest {
     bool resetSettings = false;
     bool fullScreen = false;
     std::optional<WindowSize> windowSize;
+    std::optional<std::string> language; // --language; none when not given
     std::string imageSet; // DIR; empty when none is given
 };
 

@@ -34,7 +34,7 @@ void TForm1::GiveFeedback(const char* soundFile, const char* message, int cell, 
     if (game.SoundOn)
         sndPlaySoundA((ImageDirectory + soundFile).c_str(), SND_FILENAME | SND_ASYNC);
     else
-        ShowMessage(message);
+        ShowMessage(DragDropText(message));
 }
 
 void TForm1::Form1MouseDown(TObject*, TMouseButton, TShiftState, int, int)
@@ -83,8 +83,8 @@ void TForm1::ApplyDrop(const DropOutcome& drop)
         // beneath.
         break;
     case DropResult::AcrossCells:
-        Announce(AcrossCellsMessage);
-        ShowMessage(AcrossCellsMessage);
+        Announce(DragDropText(AcrossCellsMessage));
+        ShowMessage(DragDropText(AcrossCellsMessage));
         break;
     case DropResult::Nowhere:
         break;

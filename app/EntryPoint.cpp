@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ImageDirectoryPrompt.h"
+#include "app/LanguageChoice.h"
 #include "app/PlayerSettings.h"
 #include "app/Unit1.h"
 #include "platform/desktop/DesktopIdentity.h"
@@ -19,10 +20,12 @@ constexpr int ExitStartFailed = 1;
 // The remembered settings with what the command line asks on top.
 PlayerSettings SettingsForThisRun(const CommandLineRequest& request, TUserSettings& stored, std::ostream& err)
 {
-    if (request.resetSettings) {
+    if (request.resetSettings)
         stored.Clear();
-        stored.Save();
-    }
+    if (!stored.Problem().empty())
+        err << SettingsProgramName << ": the settings file " << stored.FileName() << ' ' << stored.Problem()
+            << "; its settings are not used, and it is not written over (quelvara --reset-settings starts it "
+               "anew)\n";
     PlayerSettings settings = ReadPlayerSettings(stored, err);
     if (request.windowSize) {
         settings.windowSize = request.windowSize;
@@ -61,6 +64,7 @@ int RunQuelvara(const std::vector<std::string>& arguments, std::ostream& out, st
     int status = 0;
     try {
         Application->Initialize();
+        ApplyLanguageChoice(request.language);
         SetDesktopIdentity(QUELVARA_APP_ID);
         Application->CreateForm(Form1);
         Application->Run();

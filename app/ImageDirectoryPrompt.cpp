@@ -4,17 +4,22 @@
 #include "images/ImageFiles.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/graphics/Translation.h"
 
 #include <string>
 
 namespace {
 
-const std::string Prompt = "Dizin adı giriniz ";
+std::string AskForDirectory()
+{
+    return Translate("ImageDirectoryPrompt", "Dizin adı giriniz ");
+}
 
 // The prompt's text after an answer without the image set.
 std::string NotThere(const std::string& directory)
 {
-    return directory + " dizininde " + MarkerFile + " yok.\n" + Prompt;
+    return WithArguments(Translate("ImageDirectoryPrompt", "%1 dizininde %2 yok."), {directory, MarkerFile}) + "\n" +
+           AskForDirectory();
 }
 
 } // namespace
@@ -22,7 +27,7 @@ std::string NotThere(const std::string& directory)
 void ResolveImageDirectory()
 {
     std::string candidate = ImageDirectory;
-    std::string prompt = Prompt;
+    std::string prompt = AskForDirectory();
     if (!Launch.imageSet.empty()) {
         // The folder the command line names is the one asked for: when it
         // holds no image set, the prompt says so at once.
@@ -38,7 +43,8 @@ void ResolveImageDirectory()
             candidate = ImageDirectory;
         }
     }
-    const std::string caption = std::string(MarkerFile) + " dosyası bulunamadı";
+    const std::string caption =
+        WithArguments(Translate("ImageDirectoryPrompt", "%1 dosyası bulunamadı"), {MarkerFile});
     while (!HoldsImageSet(candidate)) {
         candidate = InputBox(caption, prompt, "");
         if (candidate.empty())

@@ -9,6 +9,7 @@
 #include "game/Board.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/graphics/Translation.h"
 
 #include <algorithm>
 
@@ -35,11 +36,13 @@ void TForm1::FormKeyDown(TObject*, unsigned short& Key, TShiftState Shift)
     case VK_F11:
         SetWindowState(WindowState() == TWindowState::wsFullScreen ? TWindowState::wsNormal
                                                                     : TWindowState::wsFullScreen);
+        RememberSettings();
         Key = 0;
         break;
     case VK_ESCAPE:
         if (WindowState() == TWindowState::wsFullScreen) {
             SetWindowState(TWindowState::wsNormal);
+            RememberSettings();
             Key = 0;
         }
         break;
@@ -104,9 +107,11 @@ void TForm1::FormFocusChange(TObject*)
 void TForm1::ToggleVisualFeedback()
 {
     VisualFeedback = !VisualFeedback;
-    ShowMessage(VisualFeedback ? "Görsel geri bildirim açık: doğru ve yanlış, ses ve mesaj yerine hücrenin "
-                                 "çevresinde yeşil ya da kırmızı bir çerçeveyle gösterilir."
-                               : "Görsel geri bildirim kapalı.");
+    RememberSettings();
+    ShowMessage(VisualFeedback ? Translate("Keyboard", "Görsel geri bildirim açık: doğru ve yanlış, ses ve mesaj "
+                                                       "yerine hücrenin çevresinde yeşil ya da kırmızı bir "
+                                                       "çerçeveyle gösterilir.")
+                               : Translate("Keyboard", "Görsel geri bildirim kapalı."));
 }
 
 void TForm1::UpdateAccessibility()

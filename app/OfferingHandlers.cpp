@@ -37,9 +37,11 @@ void TForm1::Button2Click(TObject*)
 void TForm1::RadioButton1Click(TObject*)
 {
     ShowOffer(game.ChooseTypeface(true));
+    RememberSettings();
 }
 
 void TForm1::RadioButton2Click(TObject*)
 {
     ShowOffer(game.ChooseTypeface(false));
+    RememberSettings();
 }

@@ -2,9 +2,7 @@
 
 #include "platform/desktop/UserSettings.h"
 
-#include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <ostream>
 
 LaunchOptions Launch;
@@ -12,6 +10,7 @@ LaunchOptions Launch;
 namespace {
 
 // The names under which the settings are stored.
+constexpr const char* LanguageKey = "language";
 constexpr const char* SoundKey = "options/sound";
 constexpr const char* ObjectsKey = "options/objects";
 constexpr const char* TypefaceKey = "options/typeface";
@@ -23,34 +22,31 @@ constexpr const char* HeightKey = "window/height";
 constexpr const char* MaximizedKey = "window/maximized";
 constexpr const char* LastImageSetKey = "images/lastSet";
 
-constexpr const char* KnownKeys[] = {SoundKey,       ObjectsKey, TypefaceKey, ShuffleKey,   VisualFeedbackKey,
-                                     FullScreenKey,  WidthKey,   HeightKey,   MaximizedKey, LastImageSetKey};
+// A choice stored as one of two texts.
+struct ChoiceTexts {
+    const char* whenTrue;
+    const char* whenFalse;
+};
+constexpr ChoiceTexts FlagTexts{"true", "false"};
+constexpr ChoiceTexts ObjectsTexts{"letters", "pictures"};
+constexpr ChoiceTexts TypefaceTexts{"arial", "times"};
 
-// Reads the stored values into the settings. The first value it does not
-// understand, or a name it does not know, is kept as the reason why the
-// file is not used.
+// Reads the stored values into the settings; a value it does not understand
+// is told on the warnings and leaves the setting as it was.
 class SettingsReader {
 public:
-    explicit SettingsReader(const TUserSettings& stored) : stored_(stored)
-    {
-        for (const std::string& name : stored.Names())
-            if (std::find(std::begin(KnownKeys), std::end(KnownKeys), name) == std::end(KnownKeys))
-                NotUnderstood(name, *stored.Read(name));
-    }
+    SettingsReader(const TUserSettings& stored, std::ostream& warnings) : stored_(stored), warnings_(warnings) {}
 
-    // A choice between two texts: the first gives true.
-    void Choice(const char* key, const char* whenTrue, const char* whenFalse, bool& value)
+    void Choice(const char* key, ChoiceTexts texts, bool& value)
     {
         const std::optional<std::string> text = stored_.Read(key);
         if (!text)
             return;
-        if (*text == whenTrue || *text == whenFalse)
-            value = *text == whenTrue;
+        if (*text == texts.whenTrue || *text == texts.whenFalse)
+            value = *text == texts.whenTrue;
         else
             NotUnderstood(key, *text);
     }
-
-    void Flag(const char* key, bool& value) { Choice(key, "true", "false", value); }
 
     std::optional<int> Side(const char* key)
     {
@@ -73,25 +69,35 @@ public:
             value = *text;
     }
 
-    const std::string& Problem() const { return problem_; }
-
 private:
     // A damaged file's text may be anything: the warning quotes its start.
     static constexpr std::size_t QuotedLength = 60;
 
     void NotUnderstood(const std::string& key, const std::string& text)
     {
-        if (problem_.empty())
-            problem_ = (key + "=" + text).substr(0, QuotedLength);
+        warnings_ << SettingsProgramName << ": the setting " << (key + "=" + text).substr(0, QuotedLength)
+                  << " in " << stored_.FileName() << " is not understood; it is passed over\n";
     }
 
     const TUserSettings& stored_;
-    std::string problem_;
+    std::ostream& warnings_;
 };
 
-const char* FlagText(bool value)
+// Writes the value when it is not the one stored: the file changes only
+// where the settings did.
+void Store(TUserSettings& stored, const char* key, const std::optional<std::string>& value)
 {
-    return value ? "true" : "false";
+    if (stored.Read(key) == value)
+        return;
+    if (value)
+        stored.Write(key, *value);
+    else
+        stored.Remove(key);
+}
+
+std::string ChoiceText(bool value, ChoiceTexts texts)
+{
+    return value ? texts.whenTrue : texts.whenFalse;
 }
 
 } // namespace
@@ -99,42 +105,48 @@ const char* FlagText(bool value)
 PlayerSettings ReadPlayerSettings(const TUserSettings& stored, std::ostream& warnings)
 {
     PlayerSettings settings;
-    SettingsReader read(stored);
-    read.Flag(SoundKey, settings.soundOn);
-    read.Choice(ObjectsKey, "letters", "pictures", settings.letterMode);
-    read.Choice(TypefaceKey, "arial", "times", settings.useArial);
-    read.Flag(ShuffleKey, settings.randomArrangement);
-    read.Flag(VisualFeedbackKey, settings.visualFeedback);
-    read.Flag(FullScreenKey, settings.fullScreen);
+    SettingsReader read(stored, warnings);
+    read.Choice(SoundKey, FlagTexts, settings.soundOn);
+    read.Choice(ObjectsKey, ObjectsTexts, settings.letterMode);
+    read.Choice(TypefaceKey, TypefaceTexts, settings.useArial);
+    read.Choice(ShuffleKey, FlagTexts, settings.randomArrangement);
+    read.Choice(VisualFeedbackKey, FlagTexts, settings.visualFeedback);
+    read.Choice(FullScreenKey, FlagTexts, settings.fullScreen);
     const std::optional<int> width = read.Side(WidthKey);
     const std::optional<int> height = read.Side(HeightKey);
     if (width && height)
         settings.windowSize = WindowSize{*width, *height};
-    read.Flag(MaximizedKey, settings.maximized);
+    read.Choice(MaximizedKey, FlagTexts, settings.maximized);
     read.Text(LastImageSetKey, settings.lastImageSet);
-    // A file the game did not write as it is, it does not half use.
-    if (!read.Problem().empty()) {
-        warnings << SettingsProgramName << ": the settings in " << stored.FileName() << " are damaged ("
-                 << read.Problem() << " is not understood); they are not used\n";
-        return PlayerSettings{};
-    }
     return settings;
 }
 
-void WritePlayerSettings(const PlayerSettings& settings, TUserSettings& stored)
+bool WritePlayerSettings(const PlayerSettings& settings, TUserSettings& stored)
 {
-    stored.Clear();
-    stored.Write(SoundKey, FlagText(settings.soundOn));
-    stored.Write(ObjectsKey, settings.letterMode ? "letters" : "pictures");
-    stored.Write(TypefaceKey, settings.useArial ? "arial" : "times");
-    stored.Write(ShuffleKey, FlagText(settings.randomArrangement));
-    stored.Write(VisualFeedbackKey, FlagText(settings.visualFeedback));
-    stored.Write(FullScreenKey, FlagText(settings.fullScreen));
-    if (settings.windowSize) {
-        stored.Write(WidthKey, std::to_string(settings.windowSize->width));
-        stored.Write(HeightKey, std::to_string(settings.windowSize->height));
-        stored.Write(MaximizedKey, FlagText(settings.maximized));
-    }
-    if (!settings.lastImageSet.empty())
-        stored.Write(LastImageSetKey, settings.lastImageSet);
+    Store(stored, SoundKey, ChoiceText(settings.soundOn, FlagTexts));
+    Store(stored, ObjectsKey, ChoiceText(settings.letterMode, ObjectsTexts));
+    Store(stored, TypefaceKey, ChoiceText(settings.useArial, TypefaceTexts));
+    Store(stored, ShuffleKey, ChoiceText(settings.randomArrangement, FlagTexts));
+    Store(stored, VisualFeedbackKey, ChoiceText(settings.visualFeedback, FlagTexts));
+    Store(stored, FullScreenKey, ChoiceText(settings.fullScreen, FlagTexts));
+    // Only a window the player may resize has a size to keep.
+    const std::optional<WindowSize>& size = settings.windowSize;
+    Store(stored, WidthKey, size ? std::optional(std::to_string(size->width)) : std::nullopt);
+    Store(stored, HeightKey, size ? std::optional(std::to_string(size->height)) : std::nullopt);
+    Store(stored, MaximizedKey, size ? std::optional(ChoiceText(settings.maximized, FlagTexts)) : std::nullopt);
+    Store(stored, LastImageSetKey,
+          settings.lastImageSet.empty() ? std::nullopt : std::optional(settings.lastImageSet));
+    return stored.Save();
+}
+
+std::string RememberedLanguage()
+{
+    return TUserSettings(SettingsProgramName).Read(LanguageKey).value_or("");
+}
+
+void RememberLanguage(const std::string& language)
+{
+    TUserSettings stored(SettingsProgramName);
+    Store(stored, LanguageKey, language.empty() ? std::nullopt : std::optional(language));
+    stored.Save();
 }

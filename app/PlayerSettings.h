@@ -1,7 +1,7 @@
 #pragma once
-// What the game remembers for its player between runs (the options, the
-// window, the image set played last) and how this run starts: the remembered
-// settings with what the command line asks on top.
+// What the game remembers for its player between runs (the language, the
+// options, the window, the image set played last) and how this run starts:
+// the remembered settings with what the command line asks on top.
 
 #include <iosfwd>
 #include <optional>
@@ -39,7 +39,7 @@ struct LaunchOptions {
     PlayerSettings settings;
     // A set folder the command line names: looked at before any other.
     std::string imageSet;
-    // Where the window writes the settings back when it closes; nowhere
+    // Where the window writes the settings whenever they change; nowhere
     // when none is given.
     TUserSettings* rememberIn = nullptr;
 };
@@ -50,11 +50,19 @@ extern LaunchOptions Launch;
 constexpr int SmallestWindowSide = 100;
 constexpr int LargestWindowSide = 16384;
 
-// The settings as stored. A file with a name the game does not know or a
-// value it does not understand is not used at all: the first day's values,
-// with a warning on `warnings` naming the file and what is wrong in it.
+// The settings as stored. A value the game does not understand is passed
+// over, the first day's value taken in its place, with a warning on
+// `warnings` naming the file and the value; a name the game does not know
+// (a newer version's) is no concern of this version's and is left alone.
 PlayerSettings ReadPlayerSettings(const TUserSettings& stored, std::ostream& warnings);
-void WritePlayerSettings(const PlayerSettings& settings, TUserSettings& stored);
+// Writes into the file the settings that differ from those stored, and
+// nothing else; false when the file could not be written.
+bool WritePlayerSettings(const PlayerSettings& settings, TUserSettings& stored);
+
+// The language chosen with --language at an earlier start, kept in the same
+// file; empty when none was. Remembering an empty one forgets it.
+std::string RememberedLanguage();
+void RememberLanguage(const std::string& language);
 
 // The program's name in the user's configuration folder.
 inline constexpr const char* SettingsProgramName = "quelvara";

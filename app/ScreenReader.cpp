@@ -4,20 +4,24 @@
 #include "images/ImageFiles.h"
 #include "images/Objects.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 
 #include <map>
 
 namespace {
 
-constexpr const char* SampleBoxName = "Örnek nesne";
 constexpr int SampleBoxSide = 200;
 // How far a value row reaches: the frame that blanks the rows, one text line high.
 constexpr int ValueRowRight = 610;
 constexpr int ValueRowHeight = 20;
 
-std::string CellPlace(int cell)
+// A sentence about a cell: its row and column numbered from 1 as %1 and %2,
+// then the further values.
+std::string AboutCell(const std::string& sentence, int cell, const std::vector<std::string>& more = {})
 {
-    return "Satır " + IntToStr(cell / BoardColumns + 1) + ", sütun " + IntToStr(cell % BoardColumns + 1);
+    std::vector<std::string> values{IntToStr(cell / BoardColumns + 1), IntToStr(cell % BoardColumns + 1)};
+    values.insert(values.end(), more.begin(), more.end());
+    return WithArguments(sentence, values);
 }
 
 } // namespace
@@ -25,16 +29,23 @@ std::string CellPlace(int cell)
 std::string SpokenObjectName(int objectIndex, bool letterMode, bool setHasOwnNames)
 {
     if (setHasOwnNames)
-        return "nesne " + IntToStr(objectIndex + 1);
+        //: %1 the object's number, 1 to 30, in a set that names its objects itself.
+        return WithArguments(Translate("ScreenReader", "nesne %1"), {IntToStr(objectIndex + 1)});
     const ImageSetObject& object = ImageSetObjects[std::size_t(objectIndex)];
-    return letterMode ? std::string(object.letter) + " harfi" : std::string(object.name);
+    if (letterMode)
+        //: %1 a letter of the set, as "the letter %1".
+        return WithArguments(Translate("ScreenReader", "%1 harfi"), {std::string(object.letter)});
+    return Translate("Objects", std::string(object.name).c_str());
 }
 
 std::string CellName(const Game& game, int cell, bool setHasOwnNames)
 {
     const int objectIndex = game.Arrangement[cell];
-    return CellPlace(cell) + ": " +
-           (game.PlacedFlags[objectIndex] ? SpokenObjectName(objectIndex, game.LetterMode, setHasOwnNames) : "boş");
+    if (game.PlacedFlags[objectIndex])
+        return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: %3"), cell,
+                         {SpokenObjectName(objectIndex, game.LetterMode, setHasOwnNames)});
+    //: A cell whose object is not placed yet.
+    return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: boş"), cell);
 }
 
 std::vector<TAccessibleItem> SurfaceItems(const Game& game, bool setHasOwnNames, const std::vector<PlacedText>& rows)
@@ -45,7 +56,8 @@ std::vector<TAccessibleItem> SurfaceItems(const Game& game, bool setHasOwnNames,
         items.push_back({TAccessibleRole::arCell, CellName(game, cell, setHasOwnNames),
                          {corner.X, corner.Y, corner.X + CellWidth, corner.Y + CellHeight}});
     }
-    items.push_back({TAccessibleRole::arGraphic, SampleBoxName,
+    // The sample box does not name the object it offers.
+    items.push_back({TAccessibleRole::arGraphic, Translate("ScreenReader", "Örnek nesne"),
                      {SampleBoxCorner.X, SampleBoxCorner.Y, SampleBoxCorner.X + SampleBoxSide,
                       SampleBoxCorner.Y + SampleBoxSide}});
     // Texts at the same height make one line; a later text at the same
@@ -74,15 +86,16 @@ bool SetHasOwnNames(const std::string& imageDirectory)
 
 std::string RightDropAnnouncement(int cell, const std::string& objectName)
 {
-    return "Doğru. " + CellPlace(cell) + ": " + objectName + ".";
+    return AboutCell(Translate("ScreenReader", "Doğru. Satır %1, sütun %2: %3."), cell, {objectName});
 }
 
 std::string WrongDropAnnouncement(int cell)
 {
-    return "Yanlış. " + CellPlace(cell) + ".";
+    return AboutCell(Translate("ScreenReader", "Yanlış. Satır %1, sütun %2."), cell);
 }
 
 std::string ComputerMoveAnnouncement(int cell, const std::string& objectName)
 {
-    return "Bilgisayar yerleştirdi. " + CellPlace(cell) + ": " + objectName + ".";
+    return AboutCell(Translate("ScreenReader", "Bilgisayar yerleştirdi. Satır %1, sütun %2: %3."), cell,
+                     {objectName});
 }

@@ -55,7 +55,7 @@ public:
     void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
     // The board's cursor shows while the board has the keyboard focus.
     void FormFocusChange(TObject* Sender);
-    // Remembers the player's settings, when this run remembers them.
+    // Remembers the window's size, when this run remembers settings.
     void FormClose(TObject* Sender);
 
     // Starts a game: shows the window, shuffles, draws the board, offers an
@@ -77,6 +77,10 @@ public:
 
     // The settings as the window has them now, to be remembered.
     PlayerSettings CurrentSettings() const;
+    // Writes those that changed into the settings file, when this run
+    // remembers settings: called whenever an option or the window's state
+    // changes, so that a crash loses none of them.
+    void RememberSettings();
     // Tells screen readers what the board, the sample box and the value
     // rows show now.
     void UpdateAccessibility();

@@ -1,8 +1,9 @@
 // The computer's move in the running program: one "Bilgisayar yerleştirsin"
 // (30 candidates measured and their rows drawn, the placement and the next
-// offer) should take well under a display frame, 16 ms, so that it feels
-// instant; "HEPSİNİ bilgsayar yerleştirsin" makes 30 of them. So should one
-// step of a drag.
+// offer) should take at most 2 ms, well under a display frame, so that it
+// feels instant; "HEPSİNİ bilgsayar yerleştirsin" on a fresh game makes 30 of
+// them and should take at most 60 ms. One step of a drag should take well
+// under a display frame too.
 //
 // These start the whole program and need a display: run under xvfb-run.
 // Message boxes are answered at once. With QUELVARA_BENCH_FULLSCREEN=1 the

@@ -78,15 +78,30 @@ void GamePainter::DrawCandidateRows(const CandidateComparison& candidate)
     DrawRows(CandidateRowsFrame, candidate.rows);
 }
 
+bool GamePainter::Covers(const TRect& frame, const PlacedText& text) const
+{
+    return text.x >= frame.Left && text.y >= frame.Top && text.x + canvas_.TextWidth(text.text) <= frame.Right
+        && text.y + canvas_.TextHeight(text.text) <= frame.Bottom;
+}
+
 void GamePainter::DrawComparison(const ComputerComparison& comparison)
 {
-    for (const CandidateComparison& candidate : comparison.candidates)
-        DrawCandidateRows(candidate);
+    // Each candidate's frame blanks the rows of the one before it: of all but
+    // the last candidate, only the texts that reach beyond the frame leave
+    // pixels that can be seen, and only those are written, in their order.
+    const std::vector<CandidateComparison>& candidates = comparison.candidates;
+    if (candidates.empty())
+        return;
+    for (std::size_t k = 0; k + 1 < candidates.size(); ++k)
+        for (const PlacedText& text : candidates[k].rows)
+            if (!Covers(CandidateRowsFrame, text))
+                canvas_.TextOut(text.x, text.y, text.text);
+    DrawCandidateRows(candidates.back());
 }
 
 void GamePainter::DrawDropIndicator(bool inside)
 {
-    canvas_.TextOut(DropIndicatorPosition.X, DropIndicatorPosition.Y, inside ? InsideText : NotInsideText);
+    canvas_.TextOut(DropIndicatorPosition.X, DropIndicatorPosition.Y, DragDropText(inside ? InsideText : NotInsideText));
 }
 
 void GamePainter::DrawDraggedObject(const Game& game, int x, int y)

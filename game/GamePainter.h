@@ -35,7 +35,8 @@ public:
     // go over it in order.
     void DrawSampleRow(const std::vector<PlacedText>& row);
     void DrawCandidateRows(const CandidateComparison& candidate);
-    // The rows of every candidate compared, in order.
+    // The rows of every candidate compared, in order, as the window shows
+    // them once the last is written.
     void DrawComparison(const ComputerComparison& comparison);
 
     // "İçinde" or "İçinde değil" under the board.
@@ -54,6 +55,9 @@ public:
     const TBitmap& DragBackground() const { return dragBackground_; }
 
 private:
+    // Whether the frame's fill covers the whole of the text's extent, so that
+    // drawing the frame again leaves nothing of it.
+    bool Covers(const TRect& frame, const PlacedText& text) const;
     void DrawRows(const TRect& frame, const std::vector<PlacedText>& texts);
     // Paints the current object's dragged image with its top-left at (x, y),
     // leaving out its white pixels.

@@ -10,10 +10,16 @@
 // normal float, where the test of the halfway value would not apply, are
 // formed in Wide. A double addition is several times faster than one in Wide.
 
+#include "recognition/BitCast.h"
 #include "recognition/EvaluationPrecision.h"
+#include "recognition/Processor.h"
 
 #include <bit>
 #include <cstdint>
+
+#if defined(QUELVARA_X86_VECTORS)
+#include <immintrin.h>
+#endif
 
 namespace rounded_sum_detail {
 
@@ -40,7 +46,7 @@ inline float AddRounded(float sum, double term)
 {
     using namespace rounded_sum_detail;
     const double wide = double(sum) + term;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(wide);
+    const std::uint64_t bits = BitCast<std::uint64_t>(wide);
     const bool halfway = (bits & DroppedMask) == HalfwayBits;
     // Zero (exponent bits 0) wraps around to the largest value: it is exact.
     const bool belowNormal = (bits & ExponentMask) - 1 < SmallestNormalFloatExponent - 1;
@@ -48,3 +54,16 @@ inline float AddRounded(float sum, double term)
         return AddInWide(sum, term);
     return static_cast<float>(wide);
 }
+
+#if defined(QUELVARA_X86_VECTORS)
+// The test of AddRounded for four double sums at once: all ones in the lanes
+// that lie halfway between two floats. Sums below the smallest normal float
+// are not told apart: the callers rule them out (SumsStayNormal).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i HalfwayLanes(__m256d wide)
+{
+    using namespace rounded_sum_detail;
+    const __m256i bits = _mm256_castpd_si256(wide);
+    return _mm256_cmpeq_epi64(_mm256_and_si256(bits, _mm256_set1_epi64x(std::int64_t(DroppedMask))),
+                              _mm256_set1_epi64x(std::int64_t(HalfwayBits)));
+}
+#endif

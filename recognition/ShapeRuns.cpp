@@ -4,17 +4,34 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#else
 #include <emmintrin.h>
+#endif
 
 namespace {
 
-// Pixels tested together: 16 pixels are 48 bytes, three SSE2 registers.
+// Pixels tested together: 16 pixels are 48 bytes, three 128-bit registers
+// (SSE2, or WebAssembly's SIMD128).
 constexpr int BlockPixels = 16;
 constexpr int BlockBytes = BlockPixels * BytesPerPixel;
 constexpr std::uint64_t AllBlockBytes = (std::uint64_t{1} << BlockBytes) - 1;
 constexpr std::uint32_t AllBlockPixels = (std::uint32_t{1} << BlockPixels) - 1;
 
 // Bit j set where byte j of the 48 is 0xFF.
+#if defined(__wasm_simd128__)
+std::uint64_t FullBytes(const std::uint8_t* bytes)
+{
+    const v128_t full = wasm_i8x16_splat(-1);
+    std::uint64_t mask = 0;
+    for (int part = 0; part < 3; ++part) {
+        const v128_t v = wasm_v128_load(bytes + 16 * part);
+        mask |= std::uint64_t(wasm_i8x16_bitmask(wasm_i8x16_eq(v, full))) << (16 * part);
+    }
+    return mask;
+}
+#else
 std::uint64_t FullBytes(const std::uint8_t* bytes)
 {
     const __m128i full = _mm_set1_epi8(-1);
@@ -25,6 +42,7 @@ std::uint64_t FullBytes(const std::uint8_t* bytes)
     }
     return mask;
 }
+#endif
 
 // Bit i of the result is bit 3i of the value: the bits at every third place,
 // packed together (bits 0 to 15 from bits 0 to 45).

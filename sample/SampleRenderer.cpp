@@ -50,12 +50,22 @@ bool ColumnHoldsShape(PixelView image, int x)
 
 } // namespace
 
+double TurnRadians(int angleDegrees)
+{
+    return angleDegrees * AngleFactor * PerHalfTurnDegrees;
+}
+
 PoseSteps PoseStepsOf(int angleDegrees, float scale)
 {
-    const double theta = angleDegrees * AngleFactor * PerHalfTurnDegrees;
+    const double theta = TurnRadians(angleDegrees);
+    return PoseStepsOfTurn(std::cos(theta), std::sin(theta), scale);
+}
+
+PoseSteps PoseStepsOfTurn(double cosine, double sine, float scale)
+{
     PoseSteps pose;
-    pose.columnStepX = static_cast<float>(std::cos(theta) * scale);
-    pose.columnStepY = static_cast<float>(-(std::sin(theta) * scale));
+    pose.columnStepX = static_cast<float>(cosine * scale);
+    pose.columnStepY = static_cast<float>(-(sine * scale));
     pose.rowStepX = -pose.columnStepY;
     pose.rowStepY = pose.columnStepX;
     // (SampleCentre, SampleCentre) minus SourceCentreX column steps minus

@@ -26,6 +26,13 @@ struct PoseSteps {
 // the centre of the sample.
 PoseSteps PoseStepsOf(int angleDegrees, float scale);
 
+// The same from the cosine and sine of the angle: the C library gives them,
+// and libraries may differ from one another in their last bit.
+PoseSteps PoseStepsOfTurn(double cosine, double sine, float scale);
+
+// The angle of a whole-degree turn in radians, through 3.1416 rather than pi.
+double TurnRadians(int angleDegrees);
+
 // The square one source pixel is painted on: left and top inclusive, right
 // and bottom exclusive, before clipping to the sample.
 struct SampleSquare {

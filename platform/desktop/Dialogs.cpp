@@ -2,6 +2,7 @@
 
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/Session.h"
+#include "platform/graphics/Translation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,20 +20,27 @@ QWidget* ActiveParent()
     return QApplication::activeWindow();
 }
 
-// The program speaks Turkish, and so do its boxes' buttons, whether or not
-// Qt's own translations are installed.
-const char* const OkText = "Tamam";
-const char* const CancelText = "İptal";
+// The boxes' buttons speak the program's language, whether or not Qt has
+// translations of its own for it, or has them installed.
+QString OkText()
+{
+    return ToQString(Translate("Dialogs", "Tamam"));
+}
+
+QString CancelText()
+{
+    return ToQString(Translate("Dialogs", "İptal"));
+}
 
 void NameButtons(QMessageBox& box)
 {
-    box.button(QMessageBox::Ok)->setText(ToQString(OkText));
+    box.button(QMessageBox::Ok)->setText(OkText());
 }
 
 void NameButtons(QDialogButtonBox& buttons)
 {
-    buttons.button(QDialogButtonBox::Ok)->setText(ToQString(OkText));
-    buttons.button(QDialogButtonBox::Cancel)->setText(ToQString(CancelText));
+    buttons.button(QDialogButtonBox::Ok)->setText(OkText());
+    buttons.button(QDialogButtonBox::Cancel)->setText(CancelText());
 }
 
 class DesktopDialogHost : public DialogHost {

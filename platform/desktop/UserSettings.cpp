@@ -2,16 +2,20 @@
 
 #include "platform/desktop/QtText.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <iostream>
+#include <map>
 
 namespace {
 
 // The INI form, in <config>/<program>/<program>.conf. The folder is looked up
-// anew each time: it follows XDG_CONFIG_HOME as it is now.
+// anew each time: it follows XDG_CONFIG_HOME as it is now (QSettings' own
+// default paths are fixed at their first use).
 QString SettingsFile(const std::string& program)
 {
     const QString name = ToQString(program);
@@ -19,31 +23,51 @@ QString SettingsFile(const std::string& program)
            ".conf";
 }
 
+// Whether the file holds anything but blanks: such a file without a value
+// QSettings can read is damaged, not empty.
+bool HoldsText(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return !file.readAll().trimmed().isEmpty();
+}
+
+// QSettings reads a file once per process and tells a format error only
+// then: a file read again unchanged comes from its memory, without the error.
+// The verdict on a file is kept for as long as the file stays as it was.
+struct Verdict {
+    qint64 size;
+    QDateTime modified;
+    std::string problem;
+};
+std::map<QString, Verdict>& Verdicts()
+{
+    static std::map<QString, Verdict> verdicts;
+    return verdicts;
+}
+
 } // namespace
 
 TUserSettings::TUserSettings(const std::string& program) : program_(program)
 {
     const QString fileName = SettingsFile(program);
-    QSettings file(fileName, QSettings::NativeFormat);
+    const QSettings file(fileName, QSettings::IniFormat);
     const QStringList names = file.allKeys();
-    // A file with text but no value that can be read is damaged too.
-    const bool unreadableText = names.isEmpty() && QFileInfo(fileName).size() > 0;
-    if (file.status() != QSettings::NoError || unreadableText) {
-        std::cerr << program_ << ": the settings in " << FileName()
-                  << (file.status() == QSettings::AccessError ? " cannot be read" : " are damaged")
-                  << "; they are not used\n";
+    const QFileInfo info(fileName);
+    if (file.status() == QSettings::AccessError || (info.exists() && !info.isFile()))
+        problem_ = "cannot be read";
+    else if (file.status() == QSettings::FormatError || (names.isEmpty() && HoldsText(fileName)))
+        problem_ = "is damaged";
+    const auto known = Verdicts().find(fileName);
+    if (problem_.empty() && known != Verdicts().end() && known->second.size == info.size() &&
+        known->second.modified == info.lastModified())
+        problem_ = known->second.problem;
+    Verdicts()[fileName] = {info.size(), info.lastModified(), problem_};
+    if (!problem_.empty())
         return;
-    }
     for (const QString& name : names)
         values_[name.toStdString()] = file.value(name).toString().toStdString();
-}
-
-std::vector<std::string> TUserSettings::Names() const
-{
-    std::vector<std::string> names;
-    for (const auto& [name, value] : values_)
-        names.push_back(name);
-    return names;
 }
 
 std::optional<std::string> TUserSettings::Read(const std::string& name) const
@@ -57,25 +81,49 @@ std::optional<std::string> TUserSettings::Read(const std::string& name) const
 void TUserSettings::Write(const std::string& name, const std::string& value)
 {
     values_[name] = value;
+    changed_[name] = value;
 }
 
-void TUserSettings::Clear()
+void TUserSettings::Remove(const std::string& name)
 {
-    values_.clear();
+    values_.erase(name);
+    changed_[name] = std::nullopt;
 }
 
 bool TUserSettings::Save()
 {
-    QSettings file(SettingsFile(program_), QSettings::NativeFormat);
-    file.clear();
-    for (const auto& [name, value] : values_)
-        file.setValue(ToQString(name), ToQString(value));
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        std::cerr << program_ << ": the settings cannot be written to " << FileName() << '\n';
-        return false;
+    if (changed_.empty())
+        return true;
+    if (!problem_.empty()) {
+        changed_.clear();
+        return false; // whoever read the file was told why
     }
-    return true;
+    QSettings file(SettingsFile(program_), QSettings::IniFormat);
+    for (const auto& [name, value] : changed_) {
+        if (value)
+            file.setValue(ToQString(name), ToQString(*value));
+        else
+            file.remove(ToQString(name));
+    }
+    changed_.clear();
+    file.sync();
+    if (file.status() == QSettings::NoError)
+        return true;
+    if (!failureTold_) {
+        std::cerr << program_ << ": the settings cannot be written to " << FileName() << '\n';
+        failureTold_ = true;
+    }
+    return false;
+}
+
+void TUserSettings::Clear()
+{
+    const QString fileName = SettingsFile(program_);
+    values_.clear();
+    changed_.clear();
+    problem_.clear();
+    if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
+        problem_ = "cannot be removed";
 }
 
 std::string TUserSettings::FileName() const

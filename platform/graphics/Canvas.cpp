@@ -2,11 +2,9 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasTarget.h"
-#include "platform/graphics/Fonts.h"
+#include "platform/graphics/TextImages.h"
 #include "platform/graphics/TextLayer.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
@@ -24,28 +22,13 @@ void FillArea(QImage& image, const QRect& area, TColor rgb)
 {
     if (area.isEmpty())
         return;
-    std::uint8_t pattern[BytesPerPixel];
-    StoreColor(pattern, rgb);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::uint8_t* pixel = image.scanLine(y) + area.left() * BytesPerPixel;
-        for (int x = area.left(); x <= area.right(); ++x, pixel += BytesPerPixel)
-            std::memcpy(pixel, pattern, BytesPerPixel);
-    }
-}
-
-// The form font was designed as MS Sans Serif with 13-pixel characters on a
-// 16-pixel line, the other pixels being leading above the characters. A font
-// standing in for it keeps that line: the extra leading goes above its
-// characters, and a taller font keeps its own height.
-constexpr int DesignedCharacterHeight = 13;
-constexpr int DesignedLineHeight = 16;
-
-int LineHeight(const TFont& font, const QFontMetrics& metrics)
-{
-    const int designed = font.Height < 0
-        ? (-font.Height * DesignedLineHeight + DesignedCharacterHeight / 2) / DesignedCharacterHeight
-        : font.Height;
-    return std::max(metrics.height(), designed);
+    // The first row pixel by pixel, the others as copies of its bytes.
+    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
+    std::uint8_t* first = image.scanLine(area.top()) + area.left() * BytesPerPixel;
+    for (std::size_t offset = 0; offset < rowBytes; offset += BytesPerPixel)
+        StoreColor(first + offset, rgb);
+    for (int y = area.top() + 1; y <= area.bottom(); ++y)
+        std::memcpy(image.scanLine(y) + area.left() * BytesPerPixel, first, rowBytes);
 }
 
 // What was drawn over an area that is not text: the area shows text no more.
@@ -188,25 +171,20 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     QImage& image = target_.Image();
     if (image.isNull())
         return;
-    const QString string = QString::fromUtf8(text);
-    const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
-    const int lineHeight = LineHeight(Font, metrics);
-    const QRect extent(x, y, metrics.horizontalAdvance(string), lineHeight);
-    const int baseline = y + lineHeight - metrics.descent();
-    {
-        QPainter painter(&image);
-        painter.fillRect(extent, ToQColor(Brush.Color));
-        // Parts of glyphs that reach beyond the text's extent (the tail of a
-        // "j" to the left, accents above) must not touch the pixels around it.
-        painter.setClipRect(extent);
-        painter.setFont(font);
-        painter.setPen(ToQColor(Font.Color));
-        painter.drawText(x, baseline, string);
-    }
+    const TextImage& drawn = TextImageOf(Font, ColorToRGB(Font.Color), ColorToRGB(Brush.Color), text, true);
+    if (drawn.pixels.isNull())
+        return; // an empty text covers nothing
+    // The text's extent is its background and its glyphs, those parts of
+    // glyphs that reach beyond it (the tail of a "j" to the left, accents
+    // above) left out: the pixels around it stay as they are.
+    const QRect extent(x, y, drawn.advance, drawn.lineHeight);
     const QRect changed = ClipToImage(image, extent);
     if (changed.isEmpty())
         return;
+    const std::size_t rowBytes = std::size_t(changed.width()) * BytesPerPixel;
+    for (int row = changed.top(); row <= changed.bottom(); ++row)
+        std::memcpy(image.scanLine(row) + changed.left() * BytesPerPixel,
+                    drawn.pixels.constScanLine(row - y) + (changed.left() - x) * BytesPerPixel, rowBytes);
     if (TextLayer* layer = target_.Text()) {
         auto run = std::make_shared<TextRun>();
         run->text = text;
@@ -214,7 +192,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         run->background = ColorToRGB(Brush.Color);
         run->color = ColorToRGB(Font.Color);
         run->extent = extent;
-        run->baseline = baseline;
+        run->baseline = y + drawn.baseline;
         layer->Paint(changed, std::move(run));
     }
     target_.Changed(changed);
@@ -222,12 +200,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 
 int TCanvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromUtf8(text));
+    return TextImageOf(Font, ColorToRGB(Font.Color), ColorToRGB(Brush.Color), text, false).advance;
 }
 
-int TCanvas::TextHeight(const std::string&) const
+int TCanvas::TextHeight(const std::string& text) const
 {
-    return LineHeight(Font, QFontMetrics(ToQFont(Font)));
+    return TextImageOf(Font, ColorToRGB(Font.Color), ColorToRGB(Brush.Color), text, false).lineHeight;
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)

@@ -24,6 +24,7 @@ TEST(CommandLineTest, ReadsTheOptionsAndTheSetFolder)
         bool reset = false;
         bool help = false;
         bool version = false;
+        std::optional<std::string> language = std::nullopt;
     } cases[] = {
         {{}},
         {{"--fullscreen"}, true},
@@ -36,6 +37,15 @@ TEST(CommandLineTest, ReadsTheOptionsAndTheSetFolder)
         {{"-"}, false, std::nullopt, "-"},
         {{"--help"}, false, std::nullopt, "", false, true},
         {{"-h", "--version"}, false, std::nullopt, "", false, true, true},
+        // The language for the language choice, in either spelling; the last
+        // one given counts.
+        {{"--language", "en"}, false, std::nullopt, "", false, false, false, "en"},
+        {{"--language=en"}, false, std::nullopt, "", false, false, false, "en"},
+        {{"--fullscreen", "--language", "tr", "--size", "900x600"}, true, WindowSize{900, 600}, "", false, false,
+         false, "tr"},
+        {{"--language", "en", "--language=tr"}, false, std::nullopt, "", false, false, false, "tr"},
+        {{"--language", "kiril"}, false, std::nullopt, "", false, false, false, "kiril"},
+        {{"--language", "en", "kiril"}, false, std::nullopt, "kiril", false, false, false, "en"},
     };
     for (const Case& c : cases) {
         const CommandLineRequest request = ParseCommandLine(c.arguments);
@@ -46,6 +56,7 @@ TEST(CommandLineTest, ReadsTheOptionsAndTheSetFolder)
         EXPECT_EQ(request.resetSettings, c.reset) << name;
         EXPECT_EQ(request.showHelp, c.help) << name;
         EXPECT_EQ(request.showVersion, c.version) << name;
+        EXPECT_EQ(request.language, c.language) << name;
     }
 }
 
@@ -66,6 +77,10 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowSayingWhy)
         {{"--size", "99999999999x600"}, "not '99999999999x600'"},
         {{"--size=800x600x2"}, "not '800x600x2'"},
         {{"--size", "-800x600"}, "not '-800x600'"},
+        {{"--language"}, "--language needs the name of a language: --language en"},
+        {{"--language="}, "--language needs the name of a language"},
+        {{"--languages", "en"}, "unknown option '--languages'"},
+        {{"-l", "en"}, "unknown option '-l'"},
         {{"bir", "iki"}, "only one DIR"},
         {{""}, "DIR is empty"},
     };
@@ -91,8 +106,8 @@ TEST(GameCommandLine, HelpAndVersionNeedNoDisplayAndAWrongOptionIsRefused)
     const LabRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.out.rfind(UsageLine(), 0), 0u) << help.out;
-    for (const char* documented : {"--fullscreen", "--size WIDTHxHEIGHT", "--reset-settings", "F11", "Escape",
-                                   "Shift+Tab", "arrow keys", "Enter or", "Ctrl+G", "quelvara.conf"})
+    for (const char* documented : {"--fullscreen", "--size WIDTHxHEIGHT", "--language LANGUAGE", "--reset-settings",
+                                   "F11", "Escape", "Shift+Tab", "arrow keys", "Enter or", "Ctrl+G", "quelvara.conf"})
         EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
     EXPECT_EQ(help.err, "");
 
@@ -105,6 +120,11 @@ TEST(GameCommandLine, HelpAndVersionNeedNoDisplayAndAWrongOptionIsRefused)
     EXPECT_EQ(wrong.exitStatus, ExitBadUsage);
     EXPECT_EQ(wrong.out, "");
     EXPECT_EQ(wrong.err, "quelvara: unknown option '--colour'\n" + UsageLine());
+
+    const LabRun noLanguage = RunGame({"--language"});
+    EXPECT_EQ(noLanguage.exitStatus, ExitBadUsage);
+    EXPECT_EQ(noLanguage.err,
+              "quelvara: --language needs the name of a language: --language en\n" + UsageLine());
 }
 
 TEST(GameCommandLine, TheLabTellsItsVersionToo)

@@ -2,6 +2,7 @@
 // Wide does, including the steps where rounding to double first would land
 // exactly halfway between two floats.
 
+#include "recognition/BitCast.h"
 #include "recognition/RoundedSum.h"
 #include "support/HalfwaySteps.h"
 
@@ -31,8 +32,8 @@ TEST(RoundedSum, HalfwayStepsTakeTheWideRounding)
         const double term = double(step.factorA) * step.factorB;
         // The case is real: the plain double addition would round otherwise.
         ASSERT_NE(InDouble(step.sum, term), InWide(step.sum, term));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(InWide(step.sum, term)),
-                  std::bit_cast<std::uint32_t>(AddRounded(step.sum, term)));
+        EXPECT_EQ(BitCast<std::uint32_t>(InWide(step.sum, term)),
+                  BitCast<std::uint32_t>(AddRounded(step.sum, term)));
     }
 }
 
@@ -43,8 +44,8 @@ TEST(RoundedSum, SumsBelowTheSmallestNormalFloatRoundAsInWide)
     const float tiny = 0x1p-140f;
     const double terms[] = {0x1p-150 + 0x1p-170, 0x1p-149 * 3, -0x1p-141, 0x1.8p-149, 0.0};
     for (double term : terms)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(InWide(tiny, term)),
-                  std::bit_cast<std::uint32_t>(AddRounded(tiny, term)))
+        EXPECT_EQ(BitCast<std::uint32_t>(InWide(tiny, term)),
+                  BitCast<std::uint32_t>(AddRounded(tiny, term)))
             << std::hexfloat << term;
 }
 
@@ -74,7 +75,7 @@ TEST(RoundedSum, RandomStepsMatchWide)
         const double term = double(a) * b;
         const float expected = InWide(sum, term);
         halfway += InDouble(sum, term) != expected;
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(expected), std::bit_cast<std::uint32_t>(AddRounded(sum, term)))
+        ASSERT_EQ(BitCast<std::uint32_t>(expected), BitCast<std::uint32_t>(AddRounded(sum, term)))
             << std::hexfloat << sum << " + " << a << " * " << b;
     }
     EXPECT_GT(halfway, 0) << "no step fell halfway: the Wide path went untried";

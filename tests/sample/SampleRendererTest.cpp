@@ -1,9 +1,10 @@
-// The sample renderer: the pose maths, where the squares of a walk fall, the
-// fill with its colour carried through, and the bounds of an upright shape.
+// The sample renderer on bitmaps: the fill with its colour carried through,
+// against the platform's own FillRect, and the bounds of an upright shape.
 // Run on the shipped images and on small fixtures that show one thing each.
 
 #include "images/ImageSet.h"
 #include "sample/SampleRenderer.h"
+#include "SampleTestColours.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr PixelColor Marker = 0x010203; // a cleared sample colour no image uses
-constexpr PixelColor Red = 0x0000FF;
-constexpr PixelColor Green = 0x00FF00;
-constexpr PixelColor Blue = 0xFF0000;
-
-// The scale step the text names "scale 1": (20 + 50) / 70.
-constexpr int UnitScaleStep = 20;
 
 std::string ShippedImage(const std::string& name)
 {
@@ -112,47 +105,6 @@ TColor RenderByFillRect(TBitmap& sample, const TBitmap& source, int angle, float
 
 } // namespace
 
-TEST(ScaleOfStep, IsTheFloatNearestToTheQuotient)
-{
-    EXPECT_EQ(ScaleOfStep(UnitScaleStep), 1.0f);
-    for (int n = 0; n < ScaleStepCount; ++n) {
-        const float scale = ScaleOfStep(n);
-        const long double exact = (n + ScaleStepOffset) / static_cast<long double>(ScaleStepDivisor);
-        const float below = std::nextafter(scale, 0.0f);
-        const float above = std::nextafter(scale, 2.0f);
-        EXPECT_LE(std::fabs(scale - exact), std::fabs(below - exact)) << n;
-        EXPECT_LE(std::fabs(scale - exact), std::fabs(above - exact)) << n;
-    }
-}
-
-TEST(PoseSteps, UprightAtUnitScaleStepsByWholePixelsFromFiftySixty)
-{
-    const PoseSteps pose = PoseStepsOf(0, ScaleOfStep(UnitScaleStep));
-    EXPECT_EQ(pose.columnStepX, 1.0f);
-    EXPECT_EQ(pose.columnStepY, 0.0f);
-    EXPECT_EQ(pose.rowStepX, 0.0f);
-    EXPECT_EQ(pose.rowStepY, 1.0f);
-    EXPECT_EQ(pose.startX, 50.0f);
-    EXPECT_EQ(pose.startY, 60.0f);
-}
-
-TEST(PoseSteps, AQuarterTurnKeepsTheTinyNegativeColumnStepOfThreePointOneFour16)
-{
-    for (int n : {0, UnitScaleStep, ScaleStepCount - 1}) {
-        const float scale = ScaleOfStep(n);
-        const PoseSteps pose = PoseStepsOf(90, scale);
-        // cos(90 * 3.1416 / 180) is about -3.67e-6, not 0.
-        EXPECT_LT(pose.columnStepX, 0.0f) << n;
-        EXPECT_NEAR(pose.columnStepX / scale, -3.6732e-6, 1e-9) << n;
-        EXPECT_EQ(pose.columnStepY, -scale) << n; // moving right in the source moves up
-        EXPECT_EQ(pose.rowStepX, scale) << n;     // moving down in the source moves right
-        EXPECT_EQ(pose.rowStepY, pose.columnStepX) << n;
-        // Source pixel (0, 0) starts at the bottom left of the turned image.
-        EXPECT_NEAR(pose.startX, SampleCentre - ImageCentreY * scale, 1e-3) << n;
-        EXPECT_NEAR(pose.startY, SampleCentre + ImageCentreX * scale, 1e-3) << n;
-    }
-}
-
 TEST(RenderPose, UprightAtUnitScaleShiftsEveryShippedImageAndRepeatsItsLastColumnAndRow)
 {
     const float scale = ScaleOfStep(UnitScaleStep);
@@ -234,69 +186,6 @@ TEST(RenderPose, NeverReadsBeyondTheSourceItWalks)
     EXPECT_EQ(sample.View().At(50 + 45, 60 + 10), Marker);
 }
 
-namespace {
-
-// The smallest rectangle holding every square of a walk, before clipping.
-SampleSquare ReachOf(int angle, float scale, int columns, int rows)
-{
-    SampleSquare reach{SampleSize, SampleSize, 0, 0};
-    ForEachSampleSquare(PoseStepsOf(angle, scale), scale, columns, rows, [&](int, int, const SampleSquare& square) {
-        reach.left = std::min(reach.left, square.left);
-        reach.top = std::min(reach.top, square.top);
-        reach.right = std::max(reach.right, square.right);
-        reach.bottom = std::max(reach.bottom, square.bottom);
-    });
-    return reach;
-}
-
-} // namespace
-
-TEST(SampleSquares, EdgesTruncateTowardZero)
-{
-    // Half turned at scale 1.5 the first row runs leftward from x 175.0004
-    // in steps of 1.5: column 117 sits at -0.4996, which truncates to 0, not
-    // -1, and so still lies inside the sample.
-    const float scale = 1.5f;
-    std::vector<SampleSquare> firstRow;
-    ForEachSampleSquare(PoseStepsOf(180, scale), scale, 120, 1,
-                        [&](int, int, const SampleSquare& square) { firstRow.push_back(square); });
-    ASSERT_EQ(firstRow.size(), 120u);
-    EXPECT_EQ(firstRow[116].left, 1);   // 1.0004
-    EXPECT_EQ(firstRow[117].left, 0);   // -0.4996
-    EXPECT_EQ(firstRow[117].right, 2);  // -0.4996 + 2.5
-    EXPECT_EQ(firstRow[118].left, -1);  // -1.9996
-    EXPECT_EQ(firstRow[119].right, 0);  // -3.4996 + 2.5 = -0.9996
-}
-
-TEST(SampleSquares, AnObjectImageStaysInsideTheSampleAtEveryAngleAndTheExtremeScales)
-{
-    // Where the squares fall depends on the image's size alone, so this holds
-    // for every 100 x 80 image.
-    for (int n : {0, ScaleStepCount - 1}) {
-        for (int angle = 0; angle < AngleCount; ++angle) {
-            const SampleSquare reach = ReachOf(angle, ScaleOfStep(n), ImageWidth, ImageHeight);
-            EXPECT_GE(reach.left, 0) << angle << " " << n;
-            EXPECT_GE(reach.top, 0) << angle << " " << n;
-            EXPECT_LE(reach.right, SampleSize) << angle << " " << n;
-            EXPECT_LE(reach.bottom, SampleSize) << angle << " " << n;
-        }
-    }
-}
-
-TEST(SampleSquares, ALargerImageReachesBeyondTheSample)
-{
-    // The same check sees a walk that does not fit: edges past the sample
-    // are kept beyond it, never folded back inside. Upright the image grows
-    // to the right and down, turned half round to the left and up.
-    const float scale = ScaleOfStep(ScaleStepCount - 1);
-    const SampleSquare upright = ReachOf(0, scale, 2 * ImageWidth, 2 * ImageHeight);
-    const SampleSquare halfTurned = ReachOf(180, scale, 2 * ImageWidth, 2 * ImageHeight);
-    EXPECT_GT(upright.right, SampleSize);
-    EXPECT_GT(upright.bottom, SampleSize);
-    EXPECT_LT(halfTurned.left, 0);
-    EXPECT_LT(halfTurned.top, 0);
-}
-
 TEST(RenderPose, PaintsExactlyWhatOneFillRectPerSourcePixelPaints)
 {
     TBitmap pattern;
@@ -358,29 +247,5 @@ TEST(ShapeBounds, FindsTheSmallestRectangleHoldingEveryShapePixel)
         for (const auto& [x, y] : c.shape)
             image.Canvas()->SetPixels(x, y, c.color);
         EXPECT_EQ(ShapeBounds(image.View()), c.bounds) << c.name;
-    }
-}
-
-TEST(ShapeBounds, OfAnImageWithoutPixelsIsEmpty)
-{
-    EXPECT_EQ(ShapeBounds(PixelView{}), (ShapeBoundsRect{0, 0, -1, -1}));
-}
-
-TEST(FillView, PaintsEveryPixelOfEveryRowAndNoPaddingByte)
-{
-    constexpr int Width = 7, Height = 5, Padding = 3;
-    constexpr std::uint8_t PaddingByte = 0x5A;
-    constexpr int Stride = Width * BytesPerPixel + Padding;
-    for (PixelColor color : {BackgroundColor, Marker, Red, PixelColor{0x808080}}) {
-        SCOPED_TRACE(::testing::Message() << std::hex << color);
-        std::vector<std::uint8_t> bytes(Stride * Height, PaddingByte);
-        FillView({Width, Height, Stride, bytes.data()}, color);
-        const PixelView view{Width, Height, Stride, bytes.data()};
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x)
-                EXPECT_EQ(view.At(x, y), color) << x << ", " << y;
-            for (int p = 0; p < Padding; ++p)
-                EXPECT_EQ(bytes[y * Stride + Width * BytesPerPixel + p], PaddingByte);
-        }
     }
 }

@@ -1,0 +1,342 @@
+#include "recognition/ExtendedFloat.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Wide128 = unsigned __int128;
+
+constexpr int ExponentBias = ExtendedFloat::ExponentBias;
+constexpr int MaxBiasedExponent = ExtendedFloat::MaxBiasedExponent;
+constexpr std::uint16_t SignBit = ExtendedFloat::SignBit;
+constexpr std::uint64_t IntegerBit = ExtendedFloat::IntegerBit;
+constexpr std::uint64_t QuietBit = ExtendedFloat::QuietBit;
+constexpr int SignificandBits = 64;
+// A finite extended number is significand x 2^(biased exponent - this), and a
+// subnormal one (biased exponent 0) significand x 2^MinLastBitExponent.
+constexpr int LastBitOffset = ExponentBias + SignificandBits - 1;
+constexpr int MinLastBitExponent = 1 - LastBitOffset;
+
+int LeadingZeros(Wide128 value)
+{
+    const auto high = std::uint64_t(value >> 64);
+    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(value));
+}
+
+// A finite value taken apart: magnitude significand x 2^exponent.
+struct Parts {
+    bool negative = false;
+    int exponent = 0;
+    std::uint64_t significand = 0;
+};
+
+enum class Kind { Zero, Finite, Infinity, NaN };
+
+Kind KindOf(ExtendedFloat x)
+{
+    const int biased = x.SignAndExponent() & MaxBiasedExponent;
+    if (biased == MaxBiasedExponent)
+        return (x.Significand() << 1) == 0 ? Kind::Infinity : Kind::NaN;
+    return x.Significand() == 0 ? Kind::Zero : Kind::Finite;
+}
+
+bool IsNegative(ExtendedFloat x)
+{
+    return (x.SignAndExponent() & SignBit) != 0;
+}
+
+Parts PartsOf(ExtendedFloat x)
+{
+    const int biased = x.SignAndExponent() & MaxBiasedExponent;
+    return {IsNegative(x), biased == 0 ? MinLastBitExponent : biased - LastBitOffset, x.Significand()};
+}
+
+ExtendedFloat Encoded(bool negative, int biased, std::uint64_t significand)
+{
+    return ExtendedFloat::FromEncoding(std::uint16_t((negative ? SignBit : 0) | biased), significand);
+}
+
+ExtendedFloat Zero(bool negative)
+{
+    return Encoded(negative, 0, 0);
+}
+
+ExtendedFloat Infinity(bool negative)
+{
+    return Encoded(negative, MaxBiasedExponent, IntegerBit);
+}
+
+// The x87's answer to an invalid operation (infinity minus infinity, zero
+// times infinity, zero over zero): the negative quiet NaN it calls
+// "indefinite".
+ExtendedFloat DefaultNaN()
+{
+    return Encoded(true, MaxBiasedExponent, IntegerBit | QuietBit);
+}
+
+ExtendedFloat Quieted(ExtendedFloat nan)
+{
+    return ExtendedFloat::FromEncoding(nan.SignAndExponent(), nan.Significand() | QuietBit);
+}
+
+// An operation on a NaN gives a NaN operand, made quiet: of two, a quiet
+// one before a signalling one, otherwise the one of larger significand, and
+// of equal significands the positive one.
+ExtendedFloat PropagatedNaN(ExtendedFloat a, ExtendedFloat b)
+{
+    const bool aNaN = KindOf(a) == Kind::NaN;
+    const bool bNaN = KindOf(b) == Kind::NaN;
+    if (aNaN && bNaN) {
+        const bool aQuiet = (a.Significand() & QuietBit) != 0;
+        const bool bQuiet = (b.Significand() & QuietBit) != 0;
+        if (aQuiet != bQuiet)
+            return aQuiet ? a : b;
+        if (a.Significand() != b.Significand())
+            return Quieted(a.Significand() > b.Significand() ? a : b);
+        return Quieted(IsNegative(a) ? b : a);
+    }
+    return Quieted(aNaN ? a : b);
+}
+
+// A magnitude value x 2^exponent, and below its bit 0 more non-zero bits
+// when `sticky`, rounded to nearest (ties to even) to a significand of
+// `precision` bits whose last bit is worth at least 2^minLastBit.
+struct RoundedParts {
+    std::uint64_t significand = 0; // below 2^precision; below 2^(precision - 1) when subnormal
+    int lastBit = 0;               // the exponent of its bit 0
+};
+
+RoundedParts RoundToPrecision(Wide128 value, int exponent, bool sticky, int precision, int minLastBit)
+{
+    const int leading = LeadingZeros(value);
+    value <<= leading;
+    exponent -= leading;
+    int dropped = 128 - precision;
+    int lastBit = exponent + dropped;
+    if (lastBit < minLastBit) {
+        dropped += minLastBit - lastBit;
+        lastBit = minLastBit;
+    }
+    std::uint64_t kept = 0;
+    bool half = false; // the first dropped bit
+    bool rest = sticky; // any dropped bit after it
+    if (dropped > 128) {
+        rest = true;
+    } else if (dropped == 128) {
+        half = (value >> 127) != 0;
+        rest = rest || (value << 1) != 0;
+    } else {
+        kept = std::uint64_t(value >> dropped);
+        const Wide128 halfBit = Wide128{1} << (dropped - 1);
+        half = (value & halfBit) != 0;
+        rest = rest || (value & (halfBit - 1)) != 0;
+    }
+    if (half && (rest || (kept & 1))) {
+        ++kept;
+        // Rounding up carried into a new top bit.
+        if (precision == 64 ? kept == 0 : kept == std::uint64_t{1} << precision) {
+            kept = std::uint64_t{1} << (precision - 1);
+            ++lastBit;
+        }
+    }
+    return {kept, lastBit};
+}
+
+// The extended number nearest to value x 2^exponent (plus the sticky bits).
+ExtendedFloat Packed(bool negative, int exponent, Wide128 value, bool sticky)
+{
+    if (value == 0)
+        return Zero(negative);
+    const RoundedParts r = RoundToPrecision(value, exponent, sticky, SignificandBits, MinLastBitExponent);
+    if ((r.significand & IntegerBit) == 0)
+        return Encoded(negative, 0, r.significand); // subnormal, or zero
+    const int biased = r.lastBit + LastBitOffset;
+    if (biased >= MaxBiasedExponent)
+        return Infinity(negative);
+    return Encoded(negative, biased, r.significand);
+}
+
+// The bits of the binary float or double nearest to x: `fractionBits` bits
+// after the leading bit, and an exponent of `exponentBits` bits above them.
+std::uint64_t ToBinary(ExtendedFloat x, int fractionBits, int exponentBits)
+{
+    const int maxBiased = (1 << exponentBits) - 1;
+    const int bias = maxBiased / 2;
+    const int exponentShift = fractionBits;
+    const std::uint64_t sign = std::uint64_t(IsNegative(x)) << (fractionBits + exponentBits);
+    const std::uint64_t infinity = std::uint64_t(maxBiased) << exponentShift;
+    switch (KindOf(x)) {
+    case Kind::Zero:
+        return sign;
+    case Kind::Infinity:
+        return sign | infinity;
+    case Kind::NaN: {
+        // Quiet, keeping the payload's leading bits.
+        const std::uint64_t payload = (x.Significand() | QuietBit) << 1 >> (SignificandBits - fractionBits);
+        return sign | infinity | payload;
+    }
+    case Kind::Finite:
+        break;
+    }
+    const Parts p = PartsOf(x);
+    const int minLastBit = 1 - bias - fractionBits;
+    const RoundedParts r = RoundToPrecision(p.significand, p.exponent, false, fractionBits + 1, minLastBit);
+    const std::uint64_t leadingBit = std::uint64_t{1} << fractionBits;
+    if ((r.significand & leadingBit) == 0)
+        return sign | r.significand; // subnormal, or zero
+    const int biased = r.lastBit + bias + fractionBits;
+    if (biased >= maxBiased)
+        return sign | infinity;
+    return sign | (std::uint64_t(biased) << exponentShift) | (r.significand & (leadingBit - 1));
+}
+
+} // namespace
+
+ExtendedFloat::operator float() const
+{
+    return BitCast<float>(std::uint32_t(ToBinary(*this, 23, 8)));
+}
+
+ExtendedFloat::operator double() const
+{
+    return BitCast<double>(ToBinary(*this, 52, 11));
+}
+
+ExtendedFloat::operator std::int64_t() const
+{
+    constexpr std::int64_t Indefinite = std::numeric_limits<std::int64_t>::min();
+    const Kind kind = KindOf(*this);
+    if (kind == Kind::Zero)
+        return 0;
+    if (kind != Kind::Finite)
+        return Indefinite;
+    const Parts p = PartsOf(*this);
+    const int width = std::bit_width(p.significand) + p.exponent; // bits of the integer part
+    if (width > 63)
+        return Indefinite; // -2^63 itself is that value too
+    if (width <= 0)
+        return 0;
+    const std::uint64_t magnitude = p.exponent >= 0 ? p.significand << p.exponent : p.significand >> -p.exponent;
+    return p.negative ? -std::int64_t(magnitude) : std::int64_t(magnitude);
+}
+
+ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b)
+{
+    const Kind ka = KindOf(a);
+    const Kind kb = KindOf(b);
+    if (ka == Kind::NaN || kb == Kind::NaN)
+        return PropagatedNaN(a, b);
+    if (ka == Kind::Infinity && kb == Kind::Infinity)
+        return IsNegative(a) == IsNegative(b) ? a : DefaultNaN();
+    if (ka == Kind::Infinity || kb == Kind::Zero)
+        return kb == Kind::Zero && ka == Kind::Zero ? Zero(IsNegative(a) && IsNegative(b)) : a;
+    if (kb == Kind::Infinity || ka == Kind::Zero)
+        return b;
+
+    Parts pa = PartsOf(a);
+    Parts pb = PartsOf(b);
+    if (pa.exponent < pb.exponent)
+        std::swap(pa, pb);
+    // Both significands sit 63 bits up, so the smaller one's bits shifted
+    // out below the larger's last bit leave that many guard bits; whatever
+    // lies beyond them survives as one sticky bit at the bottom.
+    constexpr int GuardBits = 63;
+    const Wide128 larger = Wide128{pa.significand} << GuardBits;
+    Wide128 smaller = Wide128{pb.significand} << GuardBits;
+    const int shift = pa.exponent - pb.exponent;
+    if (shift >= 127)
+        smaller = 1;
+    else if (shift > 0)
+        smaller = (smaller >> shift) | Wide128((smaller & ((Wide128{1} << shift) - 1)) != 0);
+    const int exponent = pa.exponent - GuardBits;
+    if (pa.negative == pb.negative)
+        return Packed(pa.negative, exponent, larger + smaller, false);
+    if (larger == smaller)
+        return Zero(false); // an exact zero sum is +0 when rounding to nearest
+    return larger > smaller ? Packed(pa.negative, exponent, larger - smaller, false)
+                            : Packed(pb.negative, exponent, smaller - larger, false);
+}
+
+// A NaN goes through a subtraction with its sign as it is.
+ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b)
+{
+    if (KindOf(a) == Kind::NaN || KindOf(b) == Kind::NaN)
+        return PropagatedNaN(a, b);
+    return a + -b;
+}
+
+ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b)
+{
+    const Kind ka = KindOf(a);
+    const Kind kb = KindOf(b);
+    if (ka == Kind::NaN || kb == Kind::NaN)
+        return PropagatedNaN(a, b);
+    const bool negative = IsNegative(a) != IsNegative(b);
+    if (ka == Kind::Infinity || kb == Kind::Infinity)
+        return ka == Kind::Zero || kb == Kind::Zero ? DefaultNaN() : Infinity(negative);
+    if (ka == Kind::Zero || kb == Kind::Zero)
+        return Zero(negative);
+    const Parts pa = PartsOf(a);
+    const Parts pb = PartsOf(b);
+    return Packed(negative, pa.exponent + pb.exponent, Wide128{pa.significand} * pb.significand, false);
+}
+
+ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b)
+{
+    const Kind ka = KindOf(a);
+    const Kind kb = KindOf(b);
+    if (ka == Kind::NaN || kb == Kind::NaN)
+        return PropagatedNaN(a, b);
+    const bool negative = IsNegative(a) != IsNegative(b);
+    if (ka == kb && (ka == Kind::Infinity || ka == Kind::Zero))
+        return DefaultNaN();
+    if (ka == Kind::Infinity || kb == Kind::Zero)
+        return Infinity(negative);
+    if (ka == Kind::Zero || kb == Kind::Infinity)
+        return Zero(negative);
+
+    Parts pa = PartsOf(a);
+    Parts pb = PartsOf(b);
+    // Both significands with their top bit at bit 63.
+    const int na = std::countl_zero(pa.significand);
+    const int nb = std::countl_zero(pb.significand);
+    const std::uint64_t dividend = pa.significand << na;
+    const std::uint64_t divisor = pb.significand << nb;
+    const int exponent = (pa.exponent - na) - (pb.exponent - nb);
+    // A first 64-bit quotient digit with its top bit set, then a second one
+    // from the remainder: 128 quotient bits, and the last remainder sticky.
+    const int dividendShift = dividend >= divisor ? 63 : 64;
+    const Wide128 numerator = Wide128{dividend} << dividendShift;
+    const std::uint64_t high = std::uint64_t(numerator / divisor);
+    const Wide128 remainder = numerator % divisor;
+    const Wide128 next = remainder << 64;
+    const std::uint64_t low = std::uint64_t(next / divisor);
+    const bool sticky = next % divisor != 0;
+    return Packed(negative, exponent - dividendShift - 64, (Wide128{high} << 64) | low, sticky);
+}
+
+ExtendedFloat::Order ExtendedFloat::Compare(ExtendedFloat a, ExtendedFloat b)
+{
+    const Kind ka = KindOf(a);
+    const Kind kb = KindOf(b);
+    if (ka == Kind::NaN || kb == Kind::NaN)
+        return Order::Unordered;
+    if (ka == Kind::Zero && kb == Kind::Zero)
+        return Order::Equal;
+    // The encodings order the magnitudes: the exponent first, then the
+    // significand. Zero is the smallest magnitude of either sign.
+    const auto magnitude = [](ExtendedFloat x, Kind kind) {
+        return kind == Kind::Zero ? Wide128{0}
+                                  : (Wide128(x.SignAndExponent() & MaxBiasedExponent) << 64) | x.Significand();
+    };
+    const bool na = ka != Kind::Zero && IsNegative(a);
+    const bool nb = kb != Kind::Zero && IsNegative(b);
+    if (na != nb)
+        return na ? Order::Less : Order::Greater;
+    const Wide128 ma = magnitude(a, ka);
+    const Wide128 mb = magnitude(b, kb);
+    if (ma == mb)
+        return Order::Equal;
+    return (ma < mb) != na ? Order::Less : Order::Greater;
+}
