@@ -7,6 +7,9 @@
 
 #include "game/dragdrop/DragDropFixture.h"
 #include "platform/desktop/NativeWidget.h"
+#include "platform/desktop/ToolkitLanguage.h"
+#include "platform/graphics/Translation.h"
+#include "support/CatalogueFiles.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -35,13 +38,25 @@ void Collect(QAccessibleInterface* parent, std::vector<Found>& found)
     }
 }
 
+// The tree and the announcements read back; each test starts the program
+// in Turkish unless it starts it itself.
 class ScreenReaderTest : public DragDropTest {
 protected:
     void SetUp() override
     {
         DragDropTest::SetUp();
-        ASSERT_TRUE(Start());
+        if (!startsItself_) {
+            ASSERT_TRUE(Start());
+        }
     }
+    void TearDown() override
+    {
+        DragDropTest::TearDown();
+        UseLanguage(SourceLanguage, "");
+        UseToolkitLanguage(SourceLanguage);
+    }
+
+    bool startsItself_ = false;
 
     QAccessibleInterface* WindowInterface()
     {
@@ -153,4 +168,62 @@ TEST_F(ScreenReaderTest, TheKeyboardsCellIsTheFocusedOne)
     EXPECT_TRUE(focused->state().focused);
 }
 
+// Started in English: every name and announcement the game adds for screen
+// readers, and the visual feedback's boxes, speak English too.
+class ScreenReaderInEnglish : public ScreenReaderTest {
+protected:
+    void SetUp() override
+    {
+        startsItself_ = true;
+        ScreenReaderTest::SetUp();
+        ASSERT_TRUE(UseLanguage("en", BuiltCatalogueDirectory()));
+        UseToolkitLanguage("en");
+        ASSERT_TRUE(Start());
+    }
+
+    static std::string EnglishPlace(int cell)
+    {
+        return "Row " + std::to_string(cell / BoardColumns + 1) + ", column " + std::to_string(cell % BoardColumns + 1);
+    }
+    std::string CurrentEnglishName()
+    {
+        const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name);
+        return Translate("Objects", name.c_str());
+    }
+};
+
+TEST_F(ScreenReaderInEnglish, TheNamesTheAnnouncementsAndTheFeedbackBoxesSpeakEnglish)
+{
+    EXPECT_EQ(Named(QAccessible::Button)[3], "Random object");
+    EXPECT_EQ(Named(QAccessible::CheckBox), (std::vector<std::string>{"Silent", "Shuffle the board"}));
+    EXPECT_EQ(Named(QAccessible::Cell)[7], EnglishPlace(7) + ": empty");
+    EXPECT_EQ(Named(QAccessible::Graphic), std::vector<std::string>{"Sample object"});
+
+    const int wrong = (CurrentCell() + 5) % ObjectCount;
+    gui::Click(Form(), CellCentre(wrong));
+    EXPECT_EQ(Announced(), "Wrong. " + EnglishPlace(wrong) + ".");
+    const int cell = CurrentCell();
+    const std::string name = CurrentEnglishName();
+    EXPECT_NE(name, std::string(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name))
+        << "an object's English name";
+    gui::Click(Form(), CellCentre(cell));
+    EXPECT_EQ(Announced(), "Right. " + EnglishPlace(cell) + ": " + name + ".");
+    EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], EnglishPlace(cell) + ": " + name);
+    const int computersCell = CurrentCell();
+    const std::string computersName = CurrentEnglishName();
+    gui::ClickControl(*Form().Button5);
+    EXPECT_EQ(Announced(), "The computer placed it. " + EnglishPlace(computersCell) + ": " + computersName + ".");
+
+    dialogs.Clear();
+    for (int i = 0; i < 2; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : ContainerWidgetOf(Form()), Qt::Key_G, Qt::ControlModifier);
+        gui::Pump();
+    }
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages()[0].rfind("Visual feedback on: ", 0), 0u) << dialogs.Messages()[0];
+    EXPECT_EQ(dialogs.Messages()[1], "Visual feedback off.");
+}
+
 } // namespace
+
