@@ -13,6 +13,7 @@
 #include "support/WorkingDirectory.h"
 
 #include <QPointingDevice>
+#include <QSettings>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -283,31 +287,57 @@ TEST_F(Classroom, RememberedOptionsStartTheGameAsTheyWereLeft)
         EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement[cell])) << cell;
 }
 
-TEST_F(Classroom, ClosingTheWindowRemembersTheOptionsFullScreenAndTheSet)
+TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
 {
     const ConfigHome config;
+    const QString file = QString::fromStdString(TUserSettings(SettingsProgramName).FileName());
+    {
+        // A newer version's setting.
+        QSettings newer(file, QSettings::IniFormat);
+        newer.setValue("future/theme", "high-contrast");
+    }
     TUserSettings stored(SettingsProgramName);
     Launch.rememberIn = &stored;
     ASSERT_TRUE(Start());
-    gui::ClickControl(*Form().CheckBox1);
-    gui::ClickControl(*Form().RadioButton4);
-    gui::ClickControl(*Form().RadioButton2);
-    Key(Qt::Key_G, Qt::ControlModifier);
-    Key(Qt::Key_F11);
-    ASSERT_TRUE(WaitFor([&] { return Form().WindowState() == TWindowState::wsFullScreen; }));
+
+    // What the file holds now, read as the next start reads it.
+    const auto remembered = [] {
+        std::ostringstream warnings;
+        const PlayerSettings settings = ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings);
+        EXPECT_EQ(warnings.str(), "");
+        return settings;
+    };
+    PlayerSettings expected;
+    expected.lastImageSet = std::filesystem::path(ShippedImageDirectory()).lexically_normal().string();
+    EXPECT_EQ(remembered(), expected) << "the set being played is written at start";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<void(PlayerSettings&)> changes;
+    } steps[] = {
+        {"Sessiz", [&] { gui::ClickControl(*Form().CheckBox1); }, [](PlayerSettings& s) { s.soundOn = false; }},
+        {"Harf", [&] { gui::ClickControl(*Form().RadioButton4); }, [](PlayerSettings& s) { s.letterMode = true; }},
+        {"Times", [&] { gui::ClickControl(*Form().RadioButton2); }, [](PlayerSettings& s) { s.useArial = false; }},
+        {"Rasgele", [&] { gui::ClickControl(*Form().CheckBox2); },
+         [](PlayerSettings& s) { s.randomArrangement = false; }},
+        {"Ctrl+G", [&] { Key(Qt::Key_G, Qt::ControlModifier); }, [](PlayerSettings& s) { s.visualFeedback = true; }},
+        {"F11",
+         [&] {
+             Key(Qt::Key_F11);
+             ASSERT_TRUE(WaitFor([&] { return Form().WindowState() == TWindowState::wsFullScreen; }));
+         },
+         [](PlayerSettings& s) { s.fullScreen = true; }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        step.changes(expected);
+        EXPECT_EQ(remembered(), expected) << "written at once, without closing: " << step.what;
+    }
     Form().Close();
     gui::Pump();
-
-    PlayerSettings expected;
-    expected.soundOn = false;
-    expected.letterMode = true;
-    expected.useArial = false;
-    expected.visualFeedback = true;
-    expected.fullScreen = true;
-    expected.lastImageSet = std::filesystem::path(ShippedImageDirectory()).lexically_normal().string();
-    std::ostringstream warnings;
-    EXPECT_EQ(ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings), expected);
-    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(remembered(), expected);
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("future/theme").toString(), "high-contrast");
 }
 
 TEST_F(Classroom, ASizedWindowIsRememberedAtTheSizeThePlayerLeftItEvenFromFullScreen)
@@ -436,4 +466,45 @@ TEST_F(SetFolders, AnErrorBoxAtStartUpEndsWithStatusOneAndItsTextOnStandardError
     EXPECT_EQ(quiet.str(), "");
 }
 
+TEST_F(SetFolders, ADamagedSettingsFileIsToldAtStartAndKeptUntilResetSettingsStartsItAnew)
+{
+    const ConfigHome config;
+    const std::string file = TUserSettings(SettingsProgramName).FileName();
+    const std::string damaged = "[options\nsound=false\n";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary) << damaged;
+    WorkingDirectory elsewhere(unrelated.path().toStdString());
+    const auto run = [&](const std::vector<std::string>& arguments, std::string& said) {
+        dialogs.Clear();
+        dialogs.QueueAnswer(std::nullopt); // the prompt for the missing set, cancelled
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunQuelvara(arguments, out, err);
+        said = err.str();
+        return status;
+    };
+    const auto fileText = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // Turkish, the language this test program speaks without the installed
+    // catalogues.
+    std::string said;
+    EXPECT_EQ(run({"--language", "tr", nowhere}, said), 0);
+    EXPECT_EQ(said, "quelvara: the settings file " + file +
+                        " is damaged; its settings are not used, and it is not written over (quelvara "
+                        "--reset-settings starts it anew)\n");
+    EXPECT_EQ(fileText(), damaged) << "nothing written over it, the language neither";
+
+    EXPECT_EQ(run({"--reset-settings", "--language", "tr", nowhere}, said), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(RememberedLanguage(), "tr");
+    EXPECT_EQ(fileText().find("[options"), std::string::npos) << fileText();
+
+    EXPECT_EQ(run({"--reset-settings", nowhere}, said), 0);
+    EXPECT_EQ(RememberedLanguage(), "") << "the language is forgotten with the rest";
+}
+
 } // namespace
+
