@@ -39,8 +39,9 @@ commands:
 )";
 
 constexpr const char* HelpEnding = R"(
-'quelvara-lab COMMAND --help' tells more. Exit status: 0 done, 1 the work
-failed, 2 the command line was wrong.
+'quelvara-lab COMMAND --help' tells more; 'quelvara-lab --version' tells the
+version. Exit status: 0 done, 1 the work failed, 2 the command line was
+wrong.
 )";
 
 // A command's line in the list: its name and arguments in a column of their
