@@ -1,6 +1,7 @@
 #include "lab/RecognitionReport.h"
 
 #include "images/Objects.h"
+#include "platform/graphics/Utf8.h"
 
 #include <cstdio>
 #include <ostream>
@@ -16,10 +17,7 @@ std::string Percent(std::size_t part, std::size_t whole)
 // Turkish letters of two bytes.
 std::string Padded(const std::string& text, std::size_t width)
 {
-    std::size_t characters = 0;
-    for (unsigned char byte : text)
-        if ((byte & 0xC0) != 0x80)
-            ++characters;
+    const std::size_t characters = Utf8Length(text);
     return characters >= width ? text : text + std::string(width - characters, ' ');
 }
 
