@@ -4,7 +4,7 @@
 #include "lab/FontSystem.h"
 #include "lab/Interruption.h"
 #include "lab/LibraryMessages.h"
-#include "lab/ObjectNames.h"
+#include "lab/ObjectLabels.h"
 #include "lab/OutputFolder.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionReport.h"
@@ -12,12 +12,14 @@
 #include "lab/RecognitionSummary.h"
 #include "imagemaking/ContactSheet.h"
 #include "imagemaking/EncodedImage.h"
+#include "imagemaking/ImageSetFonts.h"
 #include "imagemaking/ImageSetRendering.h"
 #include "imagemaking/PictureFolder.h"
 #include "imagemaking/QtText.h"
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -28,9 +30,10 @@ const char* const MakeSetHelp = R"(usage: quelvara-lab make-set [--pictures DIR]
 Makes an image set of your own that the game plays: 30 objects, each with a
 picture and a letter, drawn exactly as the shipped set is drawn (fitted into
 100 x 80 inside a 2-pixel white margin, laid on white). Writes the folder OUT
-with the 90 BMP images, the two sounds, a contact sheet (onizleme.png) and
-the objects' names (nesneler.txt), then measures how well the computer tells
-the objects apart (as 'recognize --poses 20' does, in all three modes).
+with the 90 BMP images, the two sounds, a contact sheet (onizleme.png), the
+objects' names (nesneler.txt) and what the set is made of (kunye.txt), then
+measures how well the computer tells the objects apart (as 'recognize
+--poses 20' does, in all three modes).
 
 options:
   --pictures DIR   30 pictures (PNG, JPEG, GIF, SVG or BMP; WebP where Qt's
@@ -46,9 +49,11 @@ options:
   -o OUT           the new folder; must not exist yet or be empty
 
 Without --pictures the shipped pictures are used, without --letters the
-shipped letters (or those of liste.txt). Nothing is written when the set
-cannot be made: fewer or more than 30 objects, a file that cannot be read, a
-letter the font lacks, two identical images, or an image with no shape.
+shipped letters (or those of liste.txt). A set of letters alone names its
+objects by their letters, and the game starts it in letter mode. Nothing is
+written when the set cannot be made: fewer or more than 30 objects, a file
+that cannot be read, a letter the font lacks, two identical images, or an
+image with no shape.
 
 Play the set by starting the game in OUT, or by typing OUT when the game
 asks for its image directory.
@@ -64,8 +69,8 @@ constexpr const char* ContactSheetFile = "onizleme.png";
 struct MakeSetOptions {
     std::string picturesFolder;
     std::optional<std::string> letters;
-    std::string sansFamily = "Liberation Sans";
-    std::string serifFamily = "Liberation Serif";
+    std::string sansFamily = ArialFamily.family;
+    std::string serifFamily = TimesFamily.family;
     std::string output;
 };
 
@@ -154,11 +159,20 @@ void WarnOfAFullFrame(const QString& path, const QImage& drawing, std::ostream& 
            "paper, or use a picture with a transparent background\n";
 }
 
-ImageSetContent ContentOf(const MakeSetOptions& options, std::ostream& err)
+// What the set is drawn from, and what it says of itself: whose objects it
+// holds and what drew them.
+struct SetMaking {
+    ImageSetContent content;
+    SetCredits credits;
+};
+
+SetMaking ContentOf(const MakeSetOptions& options, std::ostream& err)
 {
-    ImageSetContent content = ShippedContent();
+    SetMaking making{ShippedContent(), {}};
+    ImageSetContent& content = making.content;
     content.sansFamily = QtText(options.sansFamily);
     content.serifFamily = QtText(options.serifFamily);
+    bool ownLetters = options.letters.has_value();
     if (options.letters) {
         const std::vector<QString> letters = LettersOf(*options.letters);
         if (int(letters.size()) != ObjectCount)
@@ -181,28 +195,62 @@ ImageSetContent ContentOf(const MakeSetOptions& options, std::ostream& err)
             WarnOfAFullFrame(pictures[object].path, drawing.picture, err);
             drawing.pictureSource = pictures[object].path;
             drawing.name = pictures[object].name;
-            if (!options.letters && !pictures[object].letter.isEmpty())
+            if (!options.letters && !pictures[object].letter.isEmpty()) {
                 drawing.letter = pictures[object].letter;
+                ownLetters = true;
+            }
         }
     }
-    return content;
+    const bool ownPictures = !options.picturesFolder.empty();
+    making.credits.own = ownPictures && !ownLetters   ? OwnObjects::Pictures
+                         : ownLetters && !ownPictures ? OwnObjects::Letters
+                                                      : OwnObjects::PicturesAndLetters;
+    making.credits.emojiFamily = ownPictures ? "" : EmojiFamily.family;
+    making.credits.sansFamily = options.sansFamily;
+    making.credits.serifFamily = options.serifFamily;
+    return making;
 }
 
-ObjectNames NamesOf(const ImageSetContent& content)
+// The names file's names: a set of letters alone is named by its letters,
+// any other by its letters and the names of its pictures.
+ObjectNames NamesOf(const SetMaking& making)
 {
     ObjectNames names;
-    for (int object = 0; object < ObjectCount; ++object)
-        names[object] = {content.objects[object].letter.toStdString(), content.objects[object].name.toStdString()};
+    for (int object = 0; object < ObjectCount; ++object) {
+        const ObjectDrawing& drawing = making.content.objects[object];
+        const QString& name = making.credits.own == OwnObjects::Letters ? drawing.letter : drawing.name;
+        names[object] = {drawing.letter.toStdString(), name.toStdString()};
+    }
     return names;
 }
 
-void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
+// One sentence under a line of the measurement that the teacher did not ask
+// about: the shipped kind a set keeps beside its own, and the samples of the
+// second typeface, whose low figure is expected.
+std::string AboutTheLine(ObjectMode mode, OwnObjects own)
+{
+    if (mode == ObjectMode::Pictures && own == OwnObjects::Letters)
+        return "These are the shipped pictures, which a set of letters keeps for the game's picture mode.";
+    if (mode == ObjectMode::ArialLetters && own == OwnObjects::Pictures)
+        return "These are the shipped letters, which a set of pictures keeps for the game's letter mode.";
+    if (mode == ObjectMode::TimesLetters && own == OwnObjects::Pictures)
+        return "These are the shipped letters across the two typefaces, the same figure for every set of pictures: "
+               "Hu's invariants tell few letters of two typefaces apart, so it is low, and no fault of the set.";
+    if (mode == ObjectMode::TimesLetters)
+        return "Samples in the serif typeface against the sans letters, as the game plays with Times: Hu's "
+               "invariants tell few letters of two typefaces apart, so a low figure here is expected, not a fault.";
+    return "";
+}
+
+void ReportMeasurement(const std::string& folder, const ObjectNames& names, OwnObjects own, std::ostream& out,
+                       std::ostream& err)
 {
     const std::vector<Pose> poses = RandomPoses(MeasuredPoses, MeasuredSeed);
     out << "\nHow well the computer tells the objects apart (" << MeasuredPoses
         << " poses of each object, as 'quelvara-lab recognize --poses " << MeasuredPoses << "' measures):\n";
     for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
         const ObjectImages images = LoadObjectImages(mode, folder);
+        const ObjectLabels labels = LabelsOf(names, own, mode);
         ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
         const std::vector<SampleOutcome> samples =
             RunRecognition(images, poses, DefaultThreadCount(), [&](std::size_t done) { bar.Update(done); });
@@ -210,8 +258,11 @@ void ReportMeasurement(const std::string& folder, const ObjectNames& names, std:
         const RecognitionSummary summary = Summarise(samples);
         out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "
             << Percent(summary.right, summary.samples) << "\n";
+        const std::string about = AboutTheLine(mode, own);
+        if (!about.empty())
+            out << "    " << about << "\n";
         for (const Confusion& confusion : MostFrequentConfusions(summary, ShownConfusions))
-            out << "      " << ObjectLabel(confusion.object, names) << " taken for " << ObjectLabel(confusion.chosen, names) << ": "
+            out << "      " << labels[confusion.object] << " taken for " << labels[confusion.chosen] << ": "
                 << confusion.count << " of " << summary.samplesOf[confusion.object] << " samples\n";
     }
 }
@@ -236,19 +287,19 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     OutputFolder folder(target.has_filename() ? target : target.parent_path());
 
     StartFontSystem();
-    const ImageSetContent content = ContentOf(options, err);
+    SetMaking making = ContentOf(options, err);
     std::vector<RenderedImage> images;
     try {
-        images = RenderImages(content);
+        images = RenderImages(making.content);
     } catch (const WorkError&) {
         throw;
     } catch (const std::runtime_error& error) {
         throw WorkError(error.what());
     }
     StopIfInterrupted();
-    const ObjectNames names = NamesOf(content);
+    const ObjectNames names = NamesOf(making);
     std::vector<QString> pictureNames;
-    for (const ObjectDrawing& object : content.objects)
+    for (const ObjectDrawing& object : making.content.objects)
         pictureNames.push_back(object.name);
     std::vector<ImageSetFile> files = EncodeImageSet(images);
     const QByteArray contactSheet = EncodedImage(MakeContactSheet(images, pictureNames), "PNG");
@@ -257,17 +308,21 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     files.push_back({ContactSheetFile, contactSheet});
     const std::string namesText = EncodeObjectNames(names);
     files.push_back({ObjectNamesFile, QByteArray(namesText.data(), qsizetype(namesText.size()))});
+    const std::string creditsText = EncodeSetCredits(making.credits);
+    files.push_back({SetCreditsFile, QByteArray(creditsText.data(), qsizetype(creditsText.size()))});
     for (const ImageSetFile& file : files)
         folder.Write(file.fileName, std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     folder.Commit();
     const std::string made = folder.Target().string();
     out << "quelvara-lab make-set: wrote " << files.size() << " files to " << made << "\n";
 
-    ReportMeasurement(made, names, out, err);
+    ReportMeasurement(made, names, making.credits.own, out, err);
 
     out << "\nTo play this set, start the game in the folder:\n"
         << "    cd '" << made << "' && " << GameCommand() << "\n"
         << "or type the folder at the game's prompt for its image directory:\n"
         << "    " << made << "\n";
+    if (StartsInLetterMode(making.credits))
+        out << "A set of letters starts in letter mode.\n";
     return ExitSuccess;
 }

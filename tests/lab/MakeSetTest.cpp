@@ -4,7 +4,8 @@
 #include "LabProcess.h"
 #include "TeacherSets.h"
 #include "images/Objects.h"
-#include "lab/ObjectNames.h"
+#include "images/ObjectNames.h"
+#include "images/SetCredits.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,18 @@ void ExpectNothingWritten(const std::string& parent)
     EXPECT_EQ(entries, std::vector<std::string>{"input"});
 }
 
+// The line after the one that starts with `start` (leading blanks left out),
+// or "" when there is none.
+std::string LineAfter(const std::string& text, const std::string& start)
+{
+    const std::vector<std::string> lines = LinesOf(text);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].find_first_not_of(' ') != std::string::npos &&
+            lines[i].substr(lines[i].find_first_not_of(' ')).starts_with(start))
+            return lines[i + 1];
+    return "";
+}
+
 class MakeSet : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Input()))); }
@@ -52,9 +65,10 @@ protected:
 };
 
 // The set is one the game reads: 90 BMP files of 100 x 80 at 24 bits, the
-// two sounds, and the names; the report gives the three modes' accuracy, and
-// recognize measures the set with the same figure for the same poses.
-void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
+// two sounds, the names and the credits; the report gives the three modes'
+// accuracy, and recognize measures the set with the same figure for the same
+// poses, naming object 7 by pictureLabel (its label in picture mode).
+void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made, const std::string& pictureLabel)
 {
     ASSERT_EQ(made.exitStatus, 0) << made.err;
     for (const char* prefix : {"resim_", "arial_", "times_"})
@@ -70,7 +84,8 @@ void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
         }
     for (const char* sound : {"dogru.wav", "yanlis.wav"})
         EXPECT_TRUE(std::filesystem::is_regular_file(PathIn(folder, sound))) << sound;
-    EXPECT_NO_THROW(ObjectNamesOf(folder));
+    EXPECT_NO_THROW(ReadObjectNames(folder));
+    EXPECT_NO_THROW(ReadSetCredits(folder));
 
     const std::regex accuracy("  (pictures|Arial letters|Times letters against Arial candidates): (\\d+) of 600 right, ");
     std::vector<std::string> modes;
@@ -91,11 +106,10 @@ void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
     const LabRun measured = RunLabProgram({"recognize", "--poses", "20", "--images", folder, "--plot", plot});
     ASSERT_EQ(measured.exitStatus, 0) << measured.err;
     // The report and the plot name the set's own objects.
-    const ObjectNames names = ObjectNamesOf(folder);
-    const std::string label = "7 " + names[7].letter + " " + names[7].name;
-    EXPECT_NE(measured.out.find(label), std::string::npos) << label << "\n" << measured.out;
+    EXPECT_NE(measured.out.find("\n" + pictureLabel + " "), std::string::npos) << pictureLabel << "\n" << measured.out;
     // Its pose map's title; SVG text runs break where the script changes.
-    EXPECT_NE(ReadBytes(plot).find(names[7].name + ":"), std::string::npos) << label;
+    const std::string name = ReadObjectNames(folder)[7].name;
+    EXPECT_NE(ReadBytes(plot).find(name + ":"), std::string::npos) << name;
     EXPECT_NE(measured.out.find("(" + picturesRight + " of 600 samples)"), std::string::npos)
         << "recognize reports the same right choices as make-set: " << picturesRight << "\n" << measured.out;
 }
@@ -104,10 +118,27 @@ TEST_F(MakeSet, FromAFolderOfDrawings)
 {
     WriteShapePictures(Input());
     const LabRun made = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
-    ExpectPlayableMeasuredSet(Output(), made);
-    // Named after their files, with the shipped letters.
-    EXPECT_EQ(ObjectNamesOf(Output())[7].name, "shape07");
-    EXPECT_EQ(ObjectNamesOf(Output())[7].letter, "G");
+    // Named after their files, not after the shipped letters they keep.
+    ExpectPlayableMeasuredSet(Output(), made, "7 shape07");
+    EXPECT_EQ(ReadObjectNames(Output())[7].name, "shape07");
+    EXPECT_EQ(ReadObjectNames(Output())[7].letter, "G");
+    EXPECT_EQ(ReadSetCredits(Output()).own, OwnObjects::Pictures);
+    EXPECT_EQ(ReadSetCredits(Output()).emojiFamily, "");
+    // The lines the teacher did not ask about say what they are.
+    EXPECT_TRUE(LineAfter(made.out, "Arial letters:").starts_with("    These are the shipped letters, which a set of "
+                                                                  "pictures keeps for the game's letter mode."))
+        << made.out;
+    EXPECT_TRUE(LineAfter(made.out, "Times letters against Arial candidates:")
+                    .starts_with("    These are the shipped letters across the two typefaces, the same figure for "
+                                 "every set of pictures"))
+        << made.out;
+    EXPECT_FALSE(std::regex_match(LineAfter(made.out, "pictures:"), std::regex("    \\S.*")))
+        << "the teacher's own pictures need no word\n" << made.out;
+    // In letter mode the objects are the shipped letters, named as such.
+    const LabRun letters = RunLabProgram({"recognize", "--letters", "--poses", "5", "--images", Output()});
+    ASSERT_EQ(letters.exitStatus, 0) << letters.err;
+    EXPECT_NE(letters.out.find("\n7 G "), std::string::npos) << letters.out;
+    EXPECT_EQ(letters.out.find("shape07"), std::string::npos) << letters.out;
 }
 
 TEST_F(MakeSet, FromCyrillicCapitalsWithAListOfPictures)
@@ -123,8 +154,8 @@ TEST_F(MakeSet, FromCyrillicCapitalsWithAListOfPictures)
     list.close();
     const LabRun made =
         RunLabProgram({"make-set", "--pictures", Input(), "--letters", CyrillicCapitals, "-o", Output()});
-    ExpectPlayableMeasuredSet(Output(), made);
-    const ObjectNames names = ObjectNamesOf(Output());
+    ExpectPlayableMeasuredSet(Output(), made, "7 З shape number 22");
+    const ObjectNames names = ReadObjectNames(Output());
     EXPECT_EQ(names[0].letter, "А"); // --letters wins over the list's letters
     EXPECT_EQ(names[0].name, "shape number 29");
     EXPECT_EQ(names[29].letter, "Э");
@@ -147,7 +178,8 @@ TEST_F(MakeSet, OfTheShippedTableIsTheShippedSet)
 
 struct Refusal {
     const char* name;
-    // "IN" and "OUT" stand for the input and output folder.
+    // "IN" and "OUT" stand for the input and output folder, and "IN/" in the
+    // message for the input folder's path.
     std::vector<std::string> arguments;
     int exitStatus;
     std::string message;
@@ -218,7 +250,9 @@ const Refusal Refusals[] = {
     {"29 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 29 pictures", OnlyTwentyNine},
     {"31 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 31 pictures", ThirtyOne},
     {"unreadable picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png", Unreadable},
-    {"identical pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "objects 1 and 2 have identical pictures", Duplicate},
+    {"identical pictures", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "objects 1 and 2 have identical pictures: IN/shape01.png and IN/shape02.png come out as the same image",
+     Duplicate},
     {"picture with no shape", {"--pictures", "IN", "-o", "OUT"}, 1, "shape04.png draws nothing", Blank},
     {"letter the font lacks", {"--letters", TwentyNine + "字", "-o", "OUT"}, 1,
      "font \"Liberation Sans\" has no glyph for \"字\" (U+5B57)", Nothing},
@@ -227,7 +261,7 @@ const Refusal Refusals[] = {
     {"font not installed", {"--letters", CyrillicCapitals, "--sans", "No Such Family", "-o", "OUT"}, 1,
      "font family \"No Such Family\" is not installed", Nothing},
     {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
-     "objects 0 and 29 have identical sans-serif letters", Nothing},
+     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"А\" come out as the same image", Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
     {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
      DamagedPng},
@@ -250,7 +284,8 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
             arguments.push_back(argument == "IN" ? Input() : argument == "OUT" ? Output() : argument);
         const LabRun run = RunLabProgram(arguments);
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
-        EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        const std::string message = std::regex_replace(refusal.message, std::regex("IN/"), Input() + "/");
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         // The lab's own message, and nothing of the libraries' before it.
         EXPECT_TRUE(run.err.starts_with("quelvara-lab make-set: ")) << run.err;
         EXPECT_EQ(run.out, "");

@@ -1,0 +1,129 @@
+#include "images/SetCredits.h"
+
+#include "platform/graphics/Exception.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr const char* ObjectsKey = "objects";
+constexpr const char* EmojiKey = "emoji";
+constexpr const char* SansKey = "sans";
+constexpr const char* SerifKey = "serif";
+constexpr std::array KnownKeys = {ObjectsKey, EmojiKey, SansKey, SerifKey};
+
+struct OwnObjectsWord {
+    OwnObjects own;
+    const char* word;
+};
+constexpr std::array OwnObjectsWords = {
+    OwnObjectsWord{OwnObjects::PicturesAndLetters, "pictures and letters"},
+    OwnObjectsWord{OwnObjects::Pictures, "pictures"},
+    OwnObjectsWord{OwnObjects::Letters, "letters"},
+};
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<OwnObjects> OwnObjectsOf(const std::string& word)
+{
+    for (const OwnObjectsWord& known : OwnObjectsWords)
+        if (word == known.word)
+            return known.own;
+    return std::nullopt;
+}
+
+const char* WordOf(OwnObjects own)
+{
+    for (const OwnObjectsWord& known : OwnObjectsWords)
+        if (own == known.own)
+            return known.word;
+    return "";
+}
+
+} // namespace
+
+std::string EncodeSetCredits(const SetCredits& credits)
+{
+    std::string text = "# What this image set is made of: quelvara-lab make-set wrote it, the game reads it.\n";
+    text += std::string(ObjectsKey) + ": " + WordOf(credits.own) + "\n";
+    if (!credits.emojiFamily.empty())
+        text += std::string(EmojiKey) + ": " + credits.emojiFamily + "\n";
+    text += std::string(SansKey) + ": " + credits.sansFamily + "\n";
+    text += std::string(SerifKey) + ": " + credits.serifFamily + "\n";
+    return text;
+}
+
+SetCredits ReadSetCredits(const std::string& directory)
+{
+    const std::filesystem::path file = std::filesystem::path(directory) / SetCreditsFile;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return ShippedCredits;
+    // Reading a named pipe or a device could wait for ever.
+    if (!std::filesystem::is_regular_file(file, error))
+        throw Exception(file.string() + ": not a regular file");
+    std::ifstream in(file);
+    if (!in)
+        throw Exception("cannot read " + file.string());
+
+    std::map<std::string, std::string> values;
+    std::string line;
+    int lineNumber = 0;
+    const auto lineError = [&](const std::string& what) {
+        return Exception(file.string() + ", line " + std::to_string(lineNumber) + ": " + what);
+    };
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        line = Trimmed(line);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            throw lineError("expected \"key: value\"");
+        const std::string key = Trimmed(line.substr(0, colon));
+        const std::string value = Trimmed(line.substr(colon + 1));
+        if (std::find(KnownKeys.begin(), KnownKeys.end(), key) == KnownKeys.end())
+            throw lineError("unknown key \"" + key + "\"");
+        if (values.count(key))
+            throw lineError("\"" + key + "\" a second time");
+        if (value.empty())
+            throw lineError("\"" + key + "\" without a value");
+        if (key == ObjectsKey && !OwnObjectsOf(value))
+            throw lineError("objects are \"pictures and letters\", \"pictures\" or \"letters\", not \"" + value + "\"");
+        values[key] = value;
+    }
+    for (const char* required : {ObjectsKey, SansKey, SerifKey})
+        if (!values.count(required))
+            throw Exception(file.string() + ": no \"" + required + "\" line");
+
+    SetCredits credits;
+    credits.own = *OwnObjectsOf(values[ObjectsKey]);
+    credits.emojiFamily = values.count(EmojiKey) ? values[EmojiKey] : "";
+    credits.sansFamily = values[SansKey];
+    credits.serifFamily = values[SerifKey];
+    return credits;
+}
+
+std::string ObjectTitle(const ObjectName& name, OwnObjects own, ObjectMode mode)
+{
+    switch (own) {
+    case OwnObjects::Letters:
+        return name.letter;
+    case OwnObjects::Pictures:
+        return IsLetterMode(mode) ? name.letter : name.name;
+    case OwnObjects::PicturesAndLetters:
+        break;
+    }
+    return name.letter + " " + name.name;
+}
