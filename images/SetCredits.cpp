@@ -1,6 +1,7 @@
 #include "images/SetCredits.h"
 
 #include "platform/graphics/Exception.h"
+#include "platform/graphics/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -72,40 +73,38 @@ SetCredits ReadSetCredits(const std::string& directory)
         return ShippedCredits;
     // Reading a named pipe or a device could wait for ever.
     if (!std::filesystem::is_regular_file(file, error))
-        throw Exception(file.string() + ": not a regular file");
+        throw Exception(WithArguments(Translate("SetCredits", "%1 normal bir dosya değil"), {file.string()}));
     std::ifstream in(file);
     if (!in)
-        throw Exception("cannot read " + file.string());
+        throw Exception(WithArguments(Translate("SetCredits", "%1 okunamıyor"), {file.string()}));
 
     std::map<std::string, std::string> values;
     std::string line;
     int lineNumber = 0;
-    const auto lineError = [&](const std::string& what) {
-        return Exception(file.string() + ", line " + std::to_string(lineNumber) + ": " + what);
-    };
     while (std::getline(in, line)) {
         ++lineNumber;
         line = Trimmed(line);
         if (line.empty() || line.starts_with('#'))
             continue;
         const std::size_t colon = line.find(':');
-        if (colon == std::string::npos)
-            throw lineError("expected \"key: value\"");
         const std::string key = Trimmed(line.substr(0, colon));
-        const std::string value = Trimmed(line.substr(colon + 1));
-        if (std::find(KnownKeys.begin(), KnownKeys.end(), key) == KnownKeys.end())
-            throw lineError("unknown key \"" + key + "\"");
-        if (values.count(key))
-            throw lineError("\"" + key + "\" a second time");
-        if (value.empty())
-            throw lineError("\"" + key + "\" without a value");
-        if (key == ObjectsKey && !OwnObjectsOf(value))
-            throw lineError("objects are \"pictures and letters\", \"pictures\" or \"letters\", not \"" + value + "\"");
+        const std::string value = colon == std::string::npos ? "" : Trimmed(line.substr(colon + 1));
+        const bool known = std::find(KnownKeys.begin(), KnownKeys.end(), key) != KnownKeys.end();
+        if (!known || values.count(key) || value.empty() || (key == ObjectsKey && !OwnObjectsOf(value)))
+            //: %1 the file, %2 the line's number, %3 the line. The keys and the words after "objects:" stay in
+            //: English: they are the file's own.
+            throw Exception(WithArguments(
+                Translate("SetCredits", "%1, satır %2: \"%3\" anlaşılmadı; her satır \"objects: letters\" (ya da "
+                                        "pictures, ya da pictures and letters), \"emoji: AİLE\", \"sans: AİLE\" ve "
+                                        "\"serif: AİLE\" anahtarlarından birini bir kez verir"),
+                {file.string(), std::to_string(lineNumber), line}));
         values[key] = value;
     }
     for (const char* required : {ObjectsKey, SansKey, SerifKey})
         if (!values.count(required))
-            throw Exception(file.string() + ": no \"" + required + "\" line");
+            //: %1 the file, %2 a key it lacks
+            throw Exception(WithArguments(Translate("SetCredits", "%1 dosyasında \"%2:\" satırı yok"),
+                                          {file.string(), required}));
 
     SetCredits credits;
     credits.own = *OwnObjectsOf(values[ObjectsKey]);

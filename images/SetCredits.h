@@ -36,9 +36,9 @@ inline const SetCredits ShippedCredits{};
 std::string EncodeSetCredits(const SetCredits& credits);
 
 // The credits of the set in the directory: its credits file when it has one,
-// else ShippedCredits. Raises Exception, naming the file and the line, when
-// the file is there but is not a regular file, cannot be read, or does not
-// hold each key once with a value it knows.
+// else ShippedCredits. Raises Exception, in the game's language, naming the
+// file and the line, when the file is there but is not a regular file,
+// cannot be read, or does not hold each key once with a value it knows.
 SetCredits ReadSetCredits(const std::string& directory);
 
 // A set of letters alone is played in letter mode from the start.

@@ -52,7 +52,8 @@ TEST_F(SetCreditsFile, WithoutOneTheSetIsTheShippedOne)
 }
 
 // A file edited by hand: comments, blanks around the values and Windows
-// line ends are read; every fault is named with the file and its line.
+// line ends are read; every fault is named with the file and its line, in
+// the game's language (here Turkish, the source).
 TEST_F(SetCreditsFile, NamesEachFaultWithTheFileAndTheLine)
 {
     Write("# made by hand\r\n\r\n  objects :  letters \r\nsans: A\r\nserif: B\r\n");
@@ -60,16 +61,15 @@ TEST_F(SetCreditsFile, NamesEachFaultWithTheFileAndTheLine)
 
     const struct {
         const char* text;
-        const char* message; // after the file's path
+        const char* message; // after the file's path: the line's number and the line, or the key missing
     } faults[] = {
-        {"objects: letters\nsans: A\nserif: B\ncolour: red\n", ", line 4: unknown key \"colour\""},
-        {"objects: letters\nsans A\n", ", line 2: expected \"key: value\""},
-        {"objects: letters\nsans: A\nsans: C\nserif: B\n", ", line 3: \"sans\" a second time"},
-        {"objects:\nsans: A\nserif: B\n", ", line 1: \"objects\" without a value"},
-        {"objects: shapes\nsans: A\nserif: B\n",
-         ", line 1: objects are \"pictures and letters\", \"pictures\" or \"letters\", not \"shapes\""},
-        {"objects: letters\nsans: A\n", ": no \"serif\" line"},
-        {"", ": no \"objects\" line"},
+        {"objects: letters\nsans: A\nserif: B\ncolour: red\n", ", satır 4: \"colour: red\" anlaşılmadı; "},
+        {"objects: letters\nsans A\n", ", satır 2: \"sans A\" anlaşılmadı; "},
+        {"objects: letters\nsans: A\nsans: C\nserif: B\n", ", satır 3: \"sans: C\" anlaşılmadı; "},
+        {"objects:\nsans: A\nserif: B\n", ", satır 1: \"objects:\" anlaşılmadı; "},
+        {"objects: shapes\nsans: A\nserif: B\n", ", satır 1: \"objects: shapes\" anlaşılmadı; "},
+        {"objects: letters\nsans: A\n", " dosyasında \"serif:\" satırı yok"},
+        {"", " dosyasında \"objects:\" satırı yok"},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.text);
@@ -78,7 +78,7 @@ TEST_F(SetCreditsFile, NamesEachFaultWithTheFileAndTheLine)
             ReadSetCredits(folder);
             ADD_FAILURE() << "read";
         } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), File() + fault.message);
+            EXPECT_TRUE(error.Message().starts_with(File() + fault.message)) << error.Message();
         }
     }
 }
@@ -91,7 +91,7 @@ TEST_F(SetCreditsFile, ReadsOnlyARegularFile)
         ReadSetCredits(folder);
         ADD_FAILURE() << "read";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), File() + ": not a regular file");
+        EXPECT_EQ(error.Message(), File() + " normal bir dosya değil");
     }
 }
 
