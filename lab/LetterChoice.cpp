@@ -129,7 +129,7 @@ std::string ReasonFor(int going, const std::vector<int>& kept, const Measurement
         return own;
     if (othersFailures > 0)
         return others;
-    return "told apart from the others in every sample, but the last of those that could go";
+    return "";
 }
 
 } // namespace

@@ -24,7 +24,8 @@ struct LetterCandidate {
 struct LeftOutLetter {
     QString letter;
     // Why it went, said of the candidates left when it went: "taken for Е in
-    // 17 of its 20 samples", or that no other was taken for it either.
+    // 17 of 20 samples; И taken for it in 3 of 20 samples"; empty when it was
+    // told apart from them in every sample, and went as the last that could.
     std::string reason;
 };
 

@@ -355,22 +355,33 @@ void ReportLetterChoice(std::ostream& out, const LetterPlan& plan, const std::op
         kept = choice->kept;
     const std::string measured = " (each drawn in " + options.sansFamily + " in the " + std::to_string(MeasuredPoses) +
                                  " poses measured below and compared with all the others)";
+    // A line for each letter that went for a confusion, then one for all
+    // that went though the computer told them apart.
+    const auto listLeftOut = [&out](const std::vector<LeftOutLetter>& leftOut) {
+        std::vector<QString> toldApart;
+        for (const LeftOutLetter& letter : leftOut)
+            if (letter.reason.empty())
+                toldApart.push_back(letter.letter);
+            else
+                out << "  " << letter.letter.toStdString() << ": " << letter.reason << "\n";
+        if (!toldApart.empty())
+            out << "  " << Joined(toldApart, " ")
+                << ": told apart from the others in every sample; of such, the later in the list went first\n";
+    };
     out << "\n" << plan.letters << " letters for " << ObjectCount << " cells: ";
     if (plan.letters > ObjectCount) {
         out << "left out the " << choice->leftOut.size() << " the computer tells apart worst" << measured << ":\n";
+        listLeftOut(choice->leftOut);
         std::vector<QString> leftOut;
-        for (const LeftOutLetter& letter : choice->leftOut) {
-            out << "  " << letter.letter.toStdString() << ": " << letter.reason << "\n";
+        for (const LeftOutLetter& letter : choice->leftOut)
             leftOut.push_back(letter.letter);
-        }
         out << "To leave out others instead, name them: --leave-out \"" << Joined(leftOut, "") << "\"\n";
     } else {
         const std::vector<QString> added(kept.begin() + plan.letters, kept.end());
         out << "added " << added.size() << " of " << plan.offered << ": " << Joined(added, " ");
         if (choice && !choice->leftOut.empty()) {
             out << ", those the computer tells apart best from your letters" << measured << "; not added:\n";
-            for (const LeftOutLetter& letter : choice->leftOut)
-                out << "  " << letter.letter.toStdString() << ": " << letter.reason << "\n";
+            listLeftOut(choice->leftOut);
         } else {
             out << "\n";
         }
@@ -486,9 +497,9 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
         ReportLetterChoice(out, *plan, letterChoice, options);
     ReportMeasurement(made, names, making.credits.own, out, err);
 
-    out << "\nTo play this set, start the game in the folder:\n"
+    out << "\nTo play this set, start the game in the folder, where it looks for its images first:\n"
         << "    cd '" << made << "' && " << GameCommand() << "\n"
-        << "or type the folder at the game's prompt for its image directory:\n"
+        << "When the game finds no image set and asks for its image directory, type the folder:\n"
         << "    " << made << "\n";
     if (StartsInLetterMode(making.credits))
         out << "A set of letters starts in letter mode.\n";

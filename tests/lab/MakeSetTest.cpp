@@ -299,7 +299,9 @@ TEST_F(MakeSet, CompletesTooFewLettersAsAsked)
         {"123456", "added 6 of your characters of --more: 1 2 3 4 5 6\n", ""},
         {"O123456", "added 6 of your characters of --more: 1 2 3 4 5 6, those the computer tells apart best",
          "  O: taken for Ο in 20 of 20 samples\n"},
-        {"lower-case", "added 6 of the lower-case forms of your letters: ", ""},
+        // Several lower-case forms are told apart in every sample: they are named on one line.
+        {"lower-case", "added 6 of the lower-case forms of your letters: ",
+         ": told apart from the others in every sample; of such, the later in the list went first\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.more);
