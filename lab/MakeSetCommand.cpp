@@ -26,7 +26,8 @@
 #include <ostream>
 
 const char* const MakeSetHelp = R"(usage: quelvara-lab make-set [--pictures DIR] [--letters "ABC..."
-                             [--more TEXT|digits|lower-case] [--leave-out "..."]]
+                             [--more TEXT|digits|lower-case]
+                             [--leave-out "..."]]
                              [--sans FAMILY] [--serif FAMILY] -o OUT
 
 Makes an image set of your own that the game plays: 30 objects, each with a
