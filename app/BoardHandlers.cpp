@@ -56,6 +56,7 @@ void TForm1::CheckBox2Click(TObject*)
 void TForm1::RadioButton3Click(TObject*)
 {
     game.SetLetterMode(false);
+    chosenLetterMode_ = false;
     NewGame();
     RememberSettings();
 }
@@ -63,6 +64,7 @@ void TForm1::RadioButton3Click(TObject*)
 void TForm1::RadioButton4Click(TObject*)
 {
     game.SetLetterMode(true);
+    chosenLetterMode_ = true;
     NewGame();
     RememberSettings();
 }

@@ -63,6 +63,12 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
 
     ApplyWindowSettings(Launch.settings);
 
+    // A set of letters alone is played in letter mode from the start; the
+    // object type the player chose is still the one remembered.
+    if (StartsInLetterMode(LoadedSetCredits)) {
+        RadioButton4->SetChecked(true);
+        game.SetLetterMode(true);
+    }
     NewGame();
     // The set being played, and what the command line asked for.
     RememberSettings();
@@ -72,6 +78,7 @@ void TForm1::ApplySettings(const PlayerSettings& settings)
 {
     game.SoundOn = settings.soundOn;
     game.LetterMode = settings.letterMode;
+    chosenLetterMode_ = settings.letterMode;
     game.UseArial = settings.useArial;
     game.RandomArrangement = settings.randomArrangement;
     VisualFeedback = settings.visualFeedback;
@@ -180,7 +187,7 @@ PlayerSettings TForm1::CurrentSettings() const
 {
     PlayerSettings settings;
     settings.soundOn = game.SoundOn;
-    settings.letterMode = game.LetterMode;
+    settings.letterMode = chosenLetterMode_;
     settings.useArial = game.UseArial;
     settings.randomArrangement = game.RandomArrangement;
     settings.visualFeedback = VisualFeedback;

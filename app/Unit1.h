@@ -114,6 +114,10 @@ private:
     void ShowKeyboardCursor();
     void ToggleVisualFeedback();
 
+    // The object type the player chose, by the settings or by "Resim" and
+    // "Harf": a set of letters alone plays in letter mode without choosing it.
+    bool chosenLetterMode_ = false;
+
     // What the value rows under the board show, for screen readers.
     SampleRow sampleRowTexts_;
     std::vector<PlacedText> candidateRowTexts_;

@@ -20,6 +20,7 @@ std::string InstalledImageDirectory()
 std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
 std::string ImageDirectory = ".";
 std::string FallbackImageDirectory = InstalledImageDirectory();
+SetCredits LoadedSetCredits; // the shipped set's until LoadImageSet
 
 namespace {
 
@@ -111,6 +112,7 @@ void LoadImageSet()
             SizeSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column), ImageOf(ImageKind::Picture, row, column));
         }
     }
+    LoadedSetCredits = ReadSetCredits(ImageDirectory);
 }
 
 void MakeSilhouettes(TColor color)

@@ -3,6 +3,7 @@
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/Session.h"
 #include "platform/graphics/Translation.h"
+#include "platform/graphics/Utf8.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -109,15 +110,7 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     if (QuitPending())
         return defaultText;
     std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
-    // The limit counts characters, not bytes: a cut must not split the UTF-8
-    // bytes of a letter such as "ş".
-    int characters = 0;
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(answer[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > InputBoxMaxLength) {
-            answer.resize(i);
-            break;
-        }
-    }
+    // The limit counts characters, not bytes.
+    answer.resize(Utf8PrefixBytes(answer, InputBoxMaxLength));
     return answer;
 }

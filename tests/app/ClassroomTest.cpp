@@ -340,6 +340,27 @@ TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("future/theme").toString(), "high-contrast");
 }
 
+TEST_F(Classroom, ASetOfLettersAlonePlaysInLetterModeWithoutChangingTheRememberedObjectType)
+{
+    const ConfigHome config;
+    ImageSetCopy set;
+    set.Write("kunye.txt", "objects: letters\nemoji: Noto Color Emoji\nsans: DejaVu Sans\nserif: DejaVu Serif\n");
+    TUserSettings stored(SettingsProgramName);
+    Launch.rememberIn = &stored;
+    Launch.imageSet = set.Path();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TheGame().LetterMode);
+    const auto rememberedLetters = [] {
+        std::ostringstream warnings;
+        return ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings).letterMode;
+    };
+    EXPECT_FALSE(rememberedLetters()) << "the set chose letters, not the player";
+    gui::ClickControl(*Form().RadioButton3);
+    EXPECT_FALSE(rememberedLetters());
+    gui::ClickControl(*Form().RadioButton4);
+    EXPECT_TRUE(rememberedLetters()) << "the player chose letters";
+}
+
 TEST_F(Classroom, ASizedWindowIsRememberedAtTheSizeThePlayerLeftItEvenFromFullScreen)
 {
     const ConfigHome config;

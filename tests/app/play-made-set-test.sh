@@ -2,7 +2,8 @@
 # quelvara DIR plays a set made by quelvara-lab make-set, started from an
 # unrelated working directory with no settings and no installed set: its
 # board must come on the screen, drawn from that set. Expects QUELVARA_GAME,
-# QUELVARA_LAB, QUELVARA_BOARD_ON_SCREEN in the environment (CTest sets them).
+# QUELVARA_LAB, QUELVARA_BOARD_ON_SCREEN and QUELVARA_SOURCE_DIR in the
+# environment (CTest sets them).
 set -euo pipefail
 
 if [ -z "${QUELVARA_MADE_SET_DISPLAY:-}" ]; then
@@ -19,8 +20,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$QUELVARA_LAB" make-set --letters "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭ" -o "$work/kiril" >"$work/make-set.log" 2>&1 \
-  || { cat "$work/make-set.log" >&2; fail "make-set"; }
+# Pictures and letters, so that the game starts in picture mode (a set of
+# letters alone starts in letter mode) and its board is the set's pictures'
+# silhouettes: the shipped pictures, drawn anew by make-set.
+mkdir "$work/pictures"
+cp "$QUELVARA_SOURCE_DIR"/data/images/resim_*.bmp "$work/pictures/"
+"$QUELVARA_LAB" make-set --pictures "$work/pictures" --letters "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭ" -o "$work/kiril" \
+  >"$work/make-set.log" 2>&1 || { cat "$work/make-set.log" >&2; fail "make-set"; }
 
 mkdir "$work/elsewhere"
 (cd "$work/elsewhere" && exec env XDG_CONFIG_HOME="$work/config" "$QUELVARA_GAME" "$work/kiril") >"$work/game.log" 2>&1 &
