@@ -4,7 +4,6 @@
 #include "app/Unit1.h"
 
 #include "app/ScreenReader.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 
 // The choice only decides whether a message is shown: the current object
@@ -20,7 +19,7 @@ void TForm1::Button5Click(TObject*)
     const int targetCell = game.CellOfObject(game.CurrentObject.ObjectIndex);
     if (const std::optional<std::string> message = game.ComputerMessage(comparison.choice))
         ShowMessage(*message);
-    Announce(ComputerMoveAnnouncement(targetCell, CurrentObjectName(game, SetHasOwnNames(ImageDirectory))));
+    Announce(ComputerMoveAnnouncement(targetCell, CurrentObjectName(game, spokenNames_)));
     if (!RecordPlacement(targetCell))
         OfferRandomObject();
 }

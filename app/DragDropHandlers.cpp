@@ -59,7 +59,7 @@ void TForm1::ApplyDrop(const DropOutcome& drop)
 {
     switch (drop.result) {
     case DropResult::Right: {
-        Announce(RightDropAnnouncement(drop.cell, CurrentObjectName(game, SetHasOwnNames(ImageDirectory))));
+        Announce(RightDropAnnouncement(drop.cell, CurrentObjectName(game, spokenNames_)));
         GiveFeedback(RightDropSoundFile, RightDropMessage, drop.cell, RightDropColor);
         const bool ended = RecordPlacement(drop.cell);
         // The placed object now fills the cell, or a new game's board has

@@ -118,5 +118,5 @@ void TForm1::UpdateAccessibility()
 {
     std::vector<PlacedText> rows = sampleRowTexts_;
     rows.insert(rows.end(), candidateRowTexts_.begin(), candidateRowTexts_.end());
-    SetAccessibleItems(SurfaceItems(game, SetHasOwnNames(ImageDirectory), rows), KeyboardCell);
+    SetAccessibleItems(SurfaceItems(game, spokenNames_, rows), KeyboardCell);
 }

@@ -1,8 +1,8 @@
 #include "app/ScreenReader.h"
 
 #include "game/Board.h"
-#include "images/ImageFiles.h"
 #include "images/Objects.h"
+#include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 
@@ -26,34 +26,48 @@ std::string AboutCell(const std::string& sentence, int cell, const std::vector<s
 
 } // namespace
 
-std::string SpokenObjectName(int objectIndex, bool letterMode, bool setHasOwnNames)
+SpokenNames SpokenNamesOf(const std::string& imageDirectory)
 {
-    if (setHasOwnNames)
-        //: %1 the object's number, 1 to 30, in a set that names its objects itself.
-        return WithArguments(Translate("ScreenReader", "nesne %1"), {IntToStr(objectIndex + 1)});
-    const ImageSetObject& object = ImageSetObjects[std::size_t(objectIndex)];
-    if (letterMode)
-        //: %1 a letter of the set, as "the letter %1".
-        return WithArguments(Translate("ScreenReader", "%1 harfi"), {std::string(object.letter)});
-    return Translate("Objects", std::string(object.name).c_str());
+    try {
+        return ReadObjectNames(imageDirectory);
+    } catch (const Exception&) {
+        return std::nullopt; // the game plays on; its objects are told by number
+    }
 }
 
-std::string CellName(const Game& game, int cell, bool setHasOwnNames)
+std::string SpokenObjectName(int objectIndex, bool letterMode, const SpokenNames& names)
+{
+    if (!names) {
+        //: %1 the object's number, 1 to 30, in a set whose names file cannot be read.
+        return WithArguments(Translate("ScreenReader", "nesne %1"), {IntToStr(objectIndex + 1)});
+    }
+    const ObjectName& name = (*names)[std::size_t(objectIndex)];
+    if (letterMode) {
+        //: %1 a letter of the set, as "the letter %1".
+        return WithArguments(Translate("ScreenReader", "%1 harfi"), {name.letter});
+    }
+    // A shipped object's name in the game's language; a set's own name as its
+    // maker wrote it, when the catalogue does not know it.
+    return Translate("Objects", name.name.c_str());
+}
+
+std::string CellName(const Game& game, int cell, const SpokenNames& names)
 {
     const int objectIndex = game.Arrangement[cell];
     if (game.PlacedFlags[objectIndex])
         return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: %3"), cell,
-                         {SpokenObjectName(objectIndex, game.LetterMode, setHasOwnNames)});
+                         {SpokenObjectName(objectIndex, game.LetterMode, names)});
     //: A cell whose object is not placed yet.
     return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: boş"), cell);
 }
 
-std::vector<TAccessibleItem> SurfaceItems(const Game& game, bool setHasOwnNames, const std::vector<PlacedText>& rows)
+std::vector<TAccessibleItem> SurfaceItems(const Game& game, const SpokenNames& names,
+                                          const std::vector<PlacedText>& rows)
 {
     std::vector<TAccessibleItem> items;
     for (int cell = 0; cell < ObjectCount; ++cell) {
         const TPoint corner = CellCorner(cell);
-        items.push_back({TAccessibleRole::arCell, CellName(game, cell, setHasOwnNames),
+        items.push_back({TAccessibleRole::arCell, CellName(game, cell, names),
                          {corner.X, corner.Y, corner.X + CellWidth, corner.Y + CellHeight}});
     }
     // The sample box does not name the object it offers.
@@ -74,14 +88,9 @@ std::vector<TAccessibleItem> SurfaceItems(const Game& game, bool setHasOwnNames,
     return items;
 }
 
-std::string CurrentObjectName(const Game& game, bool setHasOwnNames)
+std::string CurrentObjectName(const Game& game, const SpokenNames& names)
 {
-    return SpokenObjectName(game.CurrentObject.ObjectIndex, game.LetterMode, setHasOwnNames);
-}
-
-bool SetHasOwnNames(const std::string& imageDirectory)
-{
-    return FileExists(imageDirectory + ObjectNamesFile);
+    return SpokenObjectName(game.CurrentObject.ObjectIndex, game.LetterMode, names);
 }
 
 std::string RightDropAnnouncement(int cell, const std::string& objectName)

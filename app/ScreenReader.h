@@ -4,28 +4,35 @@
 // computer's move. The sample box never names the object it offers.
 
 #include "game/Game.h"
+#include "images/ObjectNames.h"
 #include "platform/desktop/Form.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// The name of an object as a screen reader says it: the thing pictured, or
-// the letter. A set that names its objects itself (a names file beside its
-// images) is read by the objects' numbers instead of the shipped names.
-std::string SpokenObjectName(int objectIndex, bool letterMode, bool setHasOwnNames);
+// What the objects of the set being played are called, as screen readers
+// say them: the set's own names when it names its objects itself (a names
+// file beside its images), else the shipped ones; none when its names file
+// cannot be read, and the objects are then told by their numbers.
+using SpokenNames = std::optional<ObjectNames>;
+SpokenNames SpokenNamesOf(const std::string& imageDirectory);
 
-// "Satır 2, sütun 3: kedi", or "...: boş" while the cell's object is not placed.
-std::string CellName(const Game& game, int cell, bool setHasOwnNames);
+// The name of an object as a screen reader says it: the thing pictured, in
+// the game's language, or the letter.
+std::string SpokenObjectName(int objectIndex, bool letterMode, const SpokenNames& names);
+
+// "Satır 2, sütun 3: kedi", or "Satır 2, sütun 3: boş" while the cell's
+// object is not placed.
+std::string CellName(const Game& game, int cell, const SpokenNames& names);
 
 // The cells in CellIndex order, the sample box, then one item per value row
 // shown (rows of the same y are read as one line, left to right).
-std::vector<TAccessibleItem> SurfaceItems(const Game& game, bool setHasOwnNames, const std::vector<PlacedText>& rows);
+std::vector<TAccessibleItem> SurfaceItems(const Game& game, const SpokenNames& names,
+                                          const std::vector<PlacedText>& rows);
 
 // The current object's name, as a drop or the computer's move reveals it.
-std::string CurrentObjectName(const Game& game, bool setHasOwnNames);
-
-// Whether the image set in the directory (ending in "/") names its objects itself.
-bool SetHasOwnNames(const std::string& imageDirectory);
+std::string CurrentObjectName(const Game& game, const SpokenNames& names);
 
 std::string RightDropAnnouncement(int cell, const std::string& objectName);
 std::string WrongDropAnnouncement(int cell);

@@ -55,6 +55,7 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
     ResolveImageDirectory();
     LoadImageSet();
     MakeSilhouettes(Color());
+    spokenNames_ = SpokenNamesOf(ImageDirectory);
 
     SetLeft(WindowBounds.left);
     SetTop(WindowBounds.top);

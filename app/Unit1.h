@@ -5,6 +5,7 @@
 // shows its boxes, in the order the game's steps take.
 
 #include "app/PlayerSettings.h"
+#include "app/ScreenReader.h"
 #include "game/Game.h"
 #include "game/GamePainter.h"
 #include "platform/desktop/Forms.h"
@@ -118,6 +119,8 @@ private:
     // "Harf": a set of letters alone plays in letter mode without choosing it.
     bool chosenLetterMode_ = false;
 
+    // What the set's objects are called, for screen readers.
+    SpokenNames spokenNames_;
     // What the value rows under the board show, for screen readers.
     SampleRow sampleRowTexts_;
     std::vector<PlacedText> candidateRowTexts_;

@@ -363,7 +363,7 @@
     <name>ScreenReader</name>
     <message>
         <source>nesne %1</source>
-        <extracomment>%1 the object&apos;s number, 1 to 30, in a set that names its objects itself.</extracomment>
+        <extracomment>%1 the object&apos;s number, 1 to 30, in a set whose names file cannot be read.</extracomment>
         <translation>object %1</translation>
     </message>
     <message>

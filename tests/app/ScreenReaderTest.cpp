@@ -5,11 +5,14 @@
 // name, the value rows; and the announcements of a drop and of the
 // computer's move.
 
+#include "app/PlayerSettings.h"
 #include "game/dragdrop/DragDropFixture.h"
+#include "images/ObjectNames.h"
 #include "platform/desktop/NativeWidget.h"
 #include "platform/desktop/ToolkitLanguage.h"
 #include "platform/graphics/Translation.h"
 #include "support/CatalogueFiles.h"
+#include "support/ImageSetCopy.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -223,6 +226,66 @@ TEST_F(ScreenReaderInEnglish, TheNamesTheAnnouncementsAndTheFeedbackBoxesSpeakEn
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     EXPECT_EQ(dialogs.Messages()[0].rfind("Visual feedback on: ", 0), 0u) << dialogs.Messages()[0];
     EXPECT_EQ(dialogs.Messages()[1], "Visual feedback off.");
+}
+
+// A teacher's set that names its objects itself: read by its own names and
+// letters; one whose names file is damaged, by the objects' numbers.
+class ScreenReaderOfAMadeSet : public ScreenReaderTest {
+protected:
+    void SetUp() override
+    {
+        startsItself_ = true;
+        ScreenReaderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        Launch = {};
+        ScreenReaderTest::TearDown();
+    }
+
+    // Starts the game with the copy, whose names file holds the text.
+    bool StartWithNames(const QByteArray& namesFile)
+    {
+        set_.Write(ObjectNamesFile, namesFile);
+        Launch.imageSet = set_.Path();
+        return Start();
+    }
+
+    ImageSetCopy set_;
+};
+
+TEST_F(ScreenReaderOfAMadeSet, ItsObjectsAreToldByTheirOwnNamesAndLetters)
+{
+    // Cyrillic letters, each named by a word of its own.
+    static const char* const letters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "Й", "К", "Л", "М", "Н", "О",
+                                          "П", "Р", "С", "Т", "У", "Ф", "Х", "Ц", "Ч", "Ш", "Щ", "Ъ", "Ы", "Ь", "Э"};
+    QByteArray names;
+    for (int object = 0; object < ObjectCount; ++object)
+        names += QByteArray(letters[object]) + "\tслово " + QByteArray::number(object + 1) + "\n";
+    ASSERT_TRUE(StartWithNames(names));
+
+    const int cell = CurrentCell();
+    const int object = TheGame().CurrentObject.ObjectIndex;
+    const std::string name = "слово " + std::to_string(object + 1);
+    gui::Click(Form(), CellCentre(cell));
+    EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, name) + ".");
+    EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], CellName(cell, name));
+
+    gui::ClickControl(*Form().RadioButton4); // letters: a new game
+    const int letterCell = CurrentCell();
+    const std::string letter = letters[TheGame().CurrentObject.ObjectIndex];
+    gui::Click(Form(), CellCentre(letterCell));
+    EXPECT_EQ(Announced(), "Doğru. " + CellName(letterCell, letter + " harfi") + ".");
+}
+
+TEST_F(ScreenReaderOfAMadeSet, ADamagedNamesFileLeavesTheObjectsToldByNumber)
+{
+    ASSERT_TRUE(StartWithNames("А\tодин\nБ\n"));
+    EXPECT_TRUE(dialogs.Boxes().empty()) << "the game plays on";
+    const int cell = CurrentCell();
+    const int object = TheGame().CurrentObject.ObjectIndex;
+    gui::Click(Form(), CellCentre(cell));
+    EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, "nesne " + std::to_string(object + 1)) + ".");
 }
 
 } // namespace
