@@ -61,7 +61,15 @@ void PaintSilhouette(TBitmap& silhouette, const TBitmap& source, TColor color)
 // around, so that nothing later reads beyond an image.
 void LoadObjectImage(TBitmap& image, const std::string& fileName)
 {
-    image.LoadFromFile(fileName);
+    try {
+        image.LoadFromFile(fileName);
+    } catch (const ImageReadError& error) {
+        // The loader names a file it cannot open or has no memory for, but
+        // not one whose data are no bitmap: which of the 90 is said here.
+        if (error.Failure() != ImageReadFailure::NotValid)
+            throw;
+        throw Exception(fileName + ": " + error.Message());
+    }
     if (image.Width() != ImageWidth || image.Height() != ImageHeight)
         throw Exception(
             WithArguments(Translate("ImageSet", "%1 dosyasının boyutu %2 x %3; resimler %4 x %5 olmalı"),

@@ -38,7 +38,9 @@ bool HoldsImageSet(const std::string& directory);
 std::string FindImageDirectory();
 
 // Loads one object image and checks that it is 100 x 80; raises Exception
-// naming the file otherwise. Files of another depth are converted to 24 bits.
+// naming the file otherwise, and when the file cannot be opened, is no valid
+// bitmap, or there is no memory for it. Files of another depth are converted
+// to 24 bits.
 void LoadObjectImage(TBitmap& image, const std::string& fileName);
 
 // What the set in ImageDirectory says of itself (its SetCreditsFile), read

@@ -187,7 +187,7 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
          "Cannot open file {dir}/times_4_0.bmp."},
         {"a corrupt file",
          [](ImageSetCopy& set) { set.Write("arial_2_3.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)); },
-         "Bitmap image is not valid."},
+         "{dir}/arial_2_3.bmp: Bitmap image is not valid."},
         {"a file of the wrong size",
          [](ImageSetCopy& set) { set.WriteBmp("times_1_2.bmp", 50, 40); },
          "{dir}/times_1_2.bmp dosyasının boyutu 50 x 40; resimler 100 x 80 olmalı."},

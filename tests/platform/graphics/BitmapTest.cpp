@@ -171,6 +171,24 @@ BmpSpec RunLength8Case()
             .pixels = Hex("0003030001000000" "010001010102" "0001")};
 }
 
+// An 8-bit run-length file of any size, grey palette entry i = (i, i, i),
+// with the given codes as its pixel stream.
+QByteArray RunLength8File(int width, int height, const QByteArray& stream)
+{
+    std::vector<TColor> greys;
+    for (int i = 0; i < 256; ++i)
+        greys.push_back(TColor(i * 0x010101));
+    QByteArray file = BuildBmp({.bitCount = 8, .compression = RunLength8Compression, .palette = greys, .pixels = stream});
+    QByteArray size;
+    PutLittleEndian(size, std::uint32_t(width), 4);
+    PutLittleEndian(size, std::uint32_t(height), 4);
+    return file.replace(18, 8, size);
+}
+
+// The size of the game's images, for files that claim it.
+constexpr int ImageWidthForRuns = 100;
+constexpr int ImageHeightForRuns = 80;
+
 class BitmapFiles : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const QByteArray& content)
@@ -461,10 +479,95 @@ TEST_F(BitmapFiles, SpecialFilesAreRefusedAtOnceWithoutBeingRead)
 TEST_F(BitmapFiles, AFileLargerThanAnyImageIsRefusedFromItsSize)
 {
     // Valid headers for a small image, then holes up to one byte past the
-    // limit: refused before it is read, without taking the disk or memory.
+    // limit: refused before it is read, without taking memory for it.
     const std::string path = Write("huge.bmp", EncodeBmp(FixturePixels, 24, RowOrder::BottomUp));
     ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes + 1)), 0);
     EXPECT_EQ(LoadError(path), "Bitmap image is not valid");
     ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes)), 0);
-    EXPECT_EQ(LoadError(path), "") << "trailing bytes within the limit are left unread";
+    EXPECT_EQ(LoadError(path), "") << "trailing bytes within the limit are allowed";
+}
+
+// A run or a string of indices stops at the row's end: nothing of it is drawn
+// beyond, and the rows after it take their own codes.
+TEST_F(BitmapFiles, RunLengthCodesStopAtTheRowsEnd)
+{
+    const std::vector<TColor> palette = {White, Black, Teal, Olive};
+    struct Case {
+        const char* name;
+        BmpSpec spec;
+        TColor expected[2][3]; // top row, then bottom row
+    };
+    const Case cases[] = {
+        // bottom: a run of 200 of index 1, then the row's end; top: 3 of index 2
+        {"8-bit run beyond the row",
+         {.bitCount = 8, .compression = RunLength8Compression, .palette = palette, .pixels = Hex("C8010000" "0302" "0001")},
+         {{Teal, Teal, Teal}, {Black, Black, Black}}},
+        // bottom: 7 alternating 2 and 3, then a move 5 right that leaves the row; top: 1 of index 3
+        {"4-bit run beyond the row, then a move",
+         {.bitCount = 4, .compression = RunLength4Compression, .palette = palette,
+          .pixels = Hex("0723" "00020500" "0000" "0130" "0001")},
+         {{Olive, White, White}, {Teal, Olive, Teal}}},
+        // bottom: 5 indices as they stand (and a byte to pad), then a run that finds the row full
+        {"8-bit string beyond the row",
+         {.bitCount = 8, .compression = RunLength8Compression, .palette = palette,
+          .pixels = Hex("00050302010302" "00" "0901" "0000" "0101" "0001")},
+         {{Black, White, White}, {Olive, Teal, Black}}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write(std::string(c.name) + ".bmp", BuildBmp(c.spec));
+        ASSERT_EQ(LoadError(path), "") << c.name;
+        TBitmap bitmap;
+        bitmap.LoadFromFile(path);
+        EXPECT_TRUE(PixelsFollow(bitmap, [&](int x, int y) { return c.expected[y][x]; })) << c.name;
+    }
+}
+
+// About 60 MB of runs of 255 (the most a file may hold is 65 MB): the rows
+// hold 1 or 100 pixels, so nearly all of it draws nothing. Such a file is
+// answered after one pass over its bytes, as any other: refused when its
+// stream ends before its last row, read when a code ends the image.
+TEST_F(BitmapFiles, AFileOfLongRunsIsDecodedInOnePassOverItsBytes)
+{
+    constexpr int Runs = 30'000'000;
+    const QByteArray runs = QByteArray("\xFF\x01", 2).repeated(Runs);
+    const QByteArray endOfImage = Hex("0001");
+    constexpr TColor RunColour = 0x010101; // palette entry 1
+    constexpr TColor Unreached = 0x000000; // palette entry 0
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool endsTheImage;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, false},
+        {"one pixel, with the code that ends the image", 1, 1, true},
+        {"100 x 80", ImageWidthForRuns, ImageHeightForRuns, false},
+        {"100 x 80, with the code that ends the image", ImageWidthForRuns, ImageHeightForRuns, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("runs.bmp");
+        {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(RunLength8File(c.width, c.height, QByteArray()));
+            file.write(runs);
+            if (c.endsTheImage)
+                file.write(endOfImage);
+            ASSERT_LT(file.size(), MaxImageFileBytes);
+        }
+        TBitmap bitmap;
+        if (!c.endsTheImage) {
+            // A one-pixel image is complete after its first run, but its
+            // stream never ends its row.
+            EXPECT_EQ(LoadError(path), "Bitmap image is not valid");
+            continue;
+        }
+        bitmap.LoadFromFile(path);
+        ASSERT_EQ(bitmap.Width(), c.width);
+        ASSERT_EQ(bitmap.Height(), c.height);
+        // The runs all fall on the bottom row; the rows above take entry 0.
+        EXPECT_TRUE(PixelsFollow(bitmap, [&](int, int y) { return y == c.height - 1 ? RunColour : Unreached; }));
+    }
 }
