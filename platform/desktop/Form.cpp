@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -122,6 +123,9 @@ struct TForm::Impl : CanvasTarget {
         if (clientWidth == surface.width() && clientHeight == surface.height())
             return;
         QImage resized(clientWidth, clientHeight, QImage::Format_BGR888);
+        // Qt gives a null image where it finds no memory for the pixels.
+        if (resized.isNull() && clientWidth > 0 && clientHeight > 0)
+            throw std::bad_alloc();
         resized.fill(ToQColor(form.Color()));
         if (!surface.isNull()) {
             QPainter painter(&resized);

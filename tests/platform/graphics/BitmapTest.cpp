@@ -3,6 +3,7 @@
 // directory.
 
 #include "platform/PixelChecks.h"
+#include "support/AddressSpace.h"
 
 #include "platform/graphics/BitmapFile.h"
 #include "platform/graphics/Exception.h"
@@ -18,6 +19,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -569,5 +573,54 @@ TEST_F(BitmapFiles, AFileOfLongRunsIsDecodedInOnePassOverItsBytes)
         ASSERT_EQ(bitmap.Height(), c.height);
         // The runs all fall on the bottom row; the rows above take entry 0.
         EXPECT_TRUE(PixelsFollow(bitmap, [&](int, int y) { return y == c.height - 1 ? RunColour : Unreached; }));
+    }
+}
+
+// The failing allocation is answered as the loader's error, naming the file;
+// the bitmap keeps what it held. Each case runs in a fresh child process whose
+// memory is cut short: first the decoded pixels find no room, then (with room
+// for them) the bitmap's own.
+TEST_F(BitmapFiles, AnImageThereIsNoMemoryForIsAnErrorNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an address space without limit";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // 1 KB that claims 4096 x 4096 pixels: 48 MB once decoded, and as much again in the bitmap.
+    const std::string path = Write("large.bmp", RunLength8File(4096, 4096, Hex("0001")));
+    constexpr long MegaByte = 1024L * 1024;
+    struct Case {
+        const char* what;
+        long headroom;
+        std::function<void(TBitmap&)> grow;
+        std::string error; // a pattern
+    };
+    const Case cases[] = {
+        {"loading, no room for the decoded pixels", 16 * MegaByte,
+         [&](TBitmap& bitmap) { bitmap.LoadFromFile(path); }, "Not enough memory to read file .*/large\\.bmp"},
+        {"loading, no room for the bitmap's pixels", 72 * MegaByte,
+         [&](TBitmap& bitmap) { bitmap.LoadFromFile(path); }, "Not enough memory to read file .*/large\\.bmp"},
+        {"giving it a size", 16 * MegaByte, [](TBitmap& bitmap) { bitmap.SetSize(4096, 4096); }, "std::bad_alloc"},
+    };
+    for (const Case& c : cases) {
+        const auto growCutShort = [&] {
+            TBitmap bitmap;
+            Paint(bitmap, 7, 9, Pattern);
+            if (!LimitAddressSpaceGrowth(c.headroom))
+                std::_Exit(1);
+            std::string error = "none";
+            try {
+                c.grow(bitmap);
+            } catch (const ImageReadError& failure) {
+                error = failure.Failure() == ImageReadFailure::NoMemory ? failure.Message() : "another failure";
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
+            const bool kept = bitmap.Width() == 7 && bitmap.Height() == 9 && PixelsFollow(bitmap, Pattern);
+            std::fprintf(stderr, "answer: %s; %s\n", error.c_str(), kept ? "kept its pixels" : "lost its pixels");
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(growCutShort(), ::testing::ExitedWithCode(0), "answer: " + c.error + "; kept its pixels")
+            << c.what;
     }
 }
