@@ -1,5 +1,5 @@
 // Loading the image set from a copy of the shipped one that a test damages:
-// every image the game cannot read is refused by LoadImageSet, naming its
+// every image the game cannot play is refused by LoadImageSet, naming its
 // file with the directory in front, as the start-up's error box shows it.
 
 #include "images/ImageSet.h"
@@ -52,6 +52,41 @@ std::string Little32(std::uint32_t value)
     return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
 }
 
+// A 24-bit BMP file: headers, then rows bottom up, each padded to 4 bytes;
+// pixels are 0x00BBGGRR colours given row by row from the top.
+std::string Bmp24(std::int32_t width, std::int32_t height, PixelColor (*pixel)(int x, int y))
+{
+    const std::uint32_t rowBytes = (std::uint32_t(width) * 3 + 3) / 4 * 4;
+    constexpr std::uint32_t HeadersSize = 14 + 40;
+    std::string bytes = "BM" + Little32(HeadersSize + rowBytes * std::uint32_t(height)) + Little32(0) +
+                        Little32(HeadersSize) + Little32(40) + Little32(std::uint32_t(width)) +
+                        Little32(std::uint32_t(height)) + std::string("\x01\x00\x18\x00", 4) + Little32(0) +
+                        Little32(rowBytes * std::uint32_t(height)) + Little32(2835) + Little32(2835) + Little32(0) +
+                        Little32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            const PixelColor colour = pixel(x, y);
+            row += {char(colour >> 16), char(colour >> 8), char(colour)};
+        }
+        bytes += row + std::string(rowBytes - row.size(), '\0');
+    }
+    return bytes;
+}
+
+// The one black pixel in the middle of a 100 x 80 image: a shape that
+// vanishes from a third of its samples.
+PixelColor OnePixel(int x, int y)
+{
+    return x == ImageWidth / 2 && y == ImageHeight / 2 ? 0x000000 : BackgroundColor;
+}
+
+// A line one pixel high across the middle, left to right.
+PixelColor ThinLine(int x, int y)
+{
+    return y == ImageHeight / 2 && x >= 10 && x < ImageWidth - 10 ? 0x000000 : BackgroundColor;
+}
+
 // The message LoadImageSet raises, or "" when it loads the set.
 std::string LoadError(const ImageSetCopy& set)
 {
@@ -70,6 +105,34 @@ TEST(ImageSetLoading, TheShippedSetLoads)
 {
     const ImageSetCopy set;
     EXPECT_EQ(LoadError(set), "");
+}
+
+// Play would stop on the first sample without a shape pixel: an image for
+// which some pose draws one is refused, naming the first such pose. Each
+// kind of image is checked as the samples of its mode walk it.
+TEST(ImageSetLoading, AnImageThatVanishesFromSomeSampleIsRefused)
+{
+    struct Case {
+        const char* file;
+        PixelColor (*pixel)(int x, int y);
+        std::string error; // after the directory
+    };
+    const Case cases[] = {
+        {"resim_2_3.bmp", OnePixel,
+         "resim_2_3.bmp dosyasındaki şekil çok küçük ya da çok ince: 0 derece döndürülüp 0.71 ölçeğinde çizilen "
+         "örnekte hiç şekil pikseli kalmıyor"},
+        {"arial_4_0.bmp", ThinLine,
+         "arial_4_0.bmp dosyasındaki şekil çok küçük ya da çok ince: 0 derece döndürülüp 0.71 ölçeğinde çizilen "
+         "örnekte hiç şekil pikseli kalmıyor"},
+        {"times_0_5.bmp", OnePixel,
+         "times_0_5.bmp dosyasındaki şekil çok küçük ya da çok ince: 0 derece döndürülüp 0.71 ölçeğinde çizilen "
+         "örnekte hiç şekil pikseli kalmıyor"},
+    };
+    for (const Case& c : cases) {
+        const ImageSetCopy set;
+        set.Write(c.file, Bmp24(ImageWidth, ImageHeight, c.pixel));
+        EXPECT_EQ(LoadError(set), set.Directory() + c.error) << c.file;
+    }
 }
 
 // An image there is no memory for is refused by the loader's own error,
