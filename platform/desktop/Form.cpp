@@ -7,6 +7,7 @@
 #include "platform/graphics/Fonts.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -56,6 +57,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +70,28 @@ private:
     bool OverOwnSurface(const QPoint& position) const
     {
         return rect().contains(position) && childAt(position) == nullptr;
+    }
+
+    // Qt's own hold on the mouse after a press ends when a modal box opens:
+    // closed while the left button is still down, the drag would lose its
+    // moves and its release. The window then takes the mouse itself until
+    // the left release; when the button came up while the box was open, the
+    // capture is over.
+    void ResumeCaptureAfterModalBox()
+    {
+        if (!leftCaptured_)
+            return;
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            grabMouse();
+        else
+            leftCaptured_ = false;
+    }
+
+    void EndCapture()
+    {
+        leftCaptured_ = false;
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
     }
 
     TForm& form_;
@@ -141,6 +165,23 @@ struct TForm::Impl : CanvasTarget {
     }
 };
 
+bool FormWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal box has opened: it takes the mouse while it is open.
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
+        break;
+    case QEvent::WindowUnblocked:
+        ResumeCaptureAfterModalBox();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -177,7 +218,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool captured = leftCaptured_ && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton)
-        leftCaptured_ = false;
+        EndCapture();
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseUp)
         return;
