@@ -17,11 +17,14 @@
 #include "imagemaking/ImageSetRendering.h"
 #include "imagemaking/PictureFolder.h"
 #include "imagemaking/QtText.h"
+#include "images/ObjectSample.h"
+#include "sample/EmptySamples.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -64,8 +67,8 @@ Without --pictures the shipped pictures are used, without --letters the
 shipped letters (or those of liste.txt). A set of letters alone names its
 objects by their letters, and the game starts it in letter mode. Nothing is
 written when the set cannot be made: not 30 objects, a file that cannot be
-read, a letter the font lacks, two identical images, or an image with no
-shape.
+read, a letter the font lacks, two identical images, an image with no
+shape, or one too small or too thin to show in the sample of every pose.
 
 Play the set by starting the game in OUT, or by typing OUT when the game
 asks for its image directory.
@@ -412,6 +415,39 @@ std::string AboutTheLine(ObjectMode mode, OwnObjects own)
     return "";
 }
 
+// The game refuses a set whose image vanishes from its sample in some pose,
+// since play would stop there: such a set is not written. Each image is
+// walked as the game's samples walk it, a Times letter over its Arial
+// letter's size.
+void RequireShapeInEverySample(const std::vector<RenderedImage>& images, const ImageSetContent& content)
+{
+    std::map<std::pair<ImageKind, int>, QImage> pixels;
+    for (const RenderedImage& rendered : images)
+        pixels[{rendered.kind, rendered.objectIndex}] = rendered.image.convertToFormat(QImage::Format_BGR888);
+    for (const RenderedImage& rendered : images) {
+        for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
+            if (SampleSourceKind(mode) != rendered.kind)
+                continue;
+            const SampleSource source = SampleSourceFor(mode, [&](ImageKind kind) {
+                const QImage& image = pixels.at({kind, rendered.objectIndex});
+                return PixelView{image.width(), image.height(), image.bytesPerLine(), image.constBits()};
+            });
+            const std::optional<Pose> pose = FindEmptySample(source);
+            if (!pose)
+                continue;
+            const ObjectDrawing& object = content.objects[std::size_t(rendered.objectIndex)];
+            const std::string drawnFrom =
+                rendered.kind == ImageKind::Picture && !object.picture.isNull()
+                    ? object.pictureSource.toStdString()
+                    : "\"" + (rendered.kind == ImageKind::Picture ? object.name : object.letter).toStdString() + "\"";
+            throw WorkError(rendered.fileName + ", drawn from " + drawnFrom +
+                            ", is too small or too thin to play: its sample holds no shape pixel in some poses, the "
+                            "first at " + std::to_string(pose->angle) + " degrees, scale step " +
+                            std::to_string(pose->scaleStep));
+        }
+    }
+}
+
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, OwnObjects own, std::ostream& out,
                        std::ostream& err)
 {
@@ -474,6 +510,7 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     } catch (const std::runtime_error& error) {
         throw WorkError(error.what());
     }
+    RequireShapeInEverySample(images, making.content);
     StopIfInterrupted();
     const ObjectNames names = NamesOf(making);
     std::vector<QString> pictureNames;

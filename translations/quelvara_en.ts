@@ -121,6 +121,10 @@
         <source>%1 dosyasında hiç şekil yok: bütün pikselleri beyaz</source>
         <translation>%1 holds no shape: all its pixels are white</translation>
     </message>
+    <message>
+        <source>%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor</source>
+        <translation>the shape in %1 is too small or too thin: turned by %2 degrees and scaled by %3, its sample shows no shape pixel</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>

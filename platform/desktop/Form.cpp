@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -92,6 +94,7 @@ public:
     SurfaceAccessibility& Accessibility() override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -108,6 +111,28 @@ private:
     // Without the left button's capture, the form hears the mouse only over
     // its own surface, not beyond it nor over a control.
     bool OverOwnSurface(const QPointF& position) const;
+
+    // Qt's own hold on the mouse after a press ends when a modal box opens:
+    // closed while the left button is still down, the drag would lose its
+    // moves and its release. The window then takes the mouse itself until
+    // the left release; when the button came up while the box was open, the
+    // capture is over.
+    void ResumeCaptureAfterModalBox()
+    {
+        if (!leftCaptured_)
+            return;
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            grabMouse();
+        else
+            leftCaptured_ = false;
+    }
+
+    void EndCapture()
+    {
+        leftCaptured_ = false;
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
+    }
 
     TForm& form_;
     TForm::Impl& impl_;
@@ -216,6 +241,9 @@ struct TForm::Impl : CanvasTarget {
         if (clientWidth == surface.width() && clientHeight == surface.height())
             return;
         QImage resized(clientWidth, clientHeight, QImage::Format_BGR888);
+        // Qt gives a null image where it finds no memory for the pixels.
+        if (resized.isNull() && clientWidth > 0 && clientHeight > 0)
+            throw std::bad_alloc();
         resized.fill(ToQColor(form.Color()));
         if (!surface.isNull()) {
             QPainter painter(&resized);
@@ -275,6 +303,23 @@ QPoint FormWindow::SurfacePoint(const QPointF& position) const
 bool FormWindow::OverOwnSurface(const QPointF& position) const
 {
     return impl_.surface.rect().contains(SurfacePoint(position)) && childAt(position.toPoint()) == nullptr;
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal box has opened: it takes the mouse while it is open.
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
+        break;
+    case QEvent::WindowUnblocked:
+        ResumeCaptureAfterModalBox();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -337,7 +382,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool captured = leftCaptured_ && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton)
-        leftCaptured_ = false;
+        EndCapture();
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseUp)
         return;

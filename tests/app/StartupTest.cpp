@@ -175,7 +175,7 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
          "Cannot open file {dir}/times_4_0.bmp."},
         {"a corrupt file",
          [](ImageSetCopy& set) { set.Write("arial_2_3.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)); },
-         "Bitmap image is not valid."},
+         "{dir}/arial_2_3.bmp: Bitmap image is not valid."},
         {"a file of the wrong size",
          [](ImageSetCopy& set) { set.WriteBmp("times_1_2.bmp", 50, 40); },
          "{dir}/times_1_2.bmp dosyasının boyutu 50 x 40; resimler 100 x 80 olmalı."},
@@ -184,6 +184,11 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
          "{dir}/resim_3_4.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
         {"a white letter", [](ImageSetCopy& set) { set.Write("times_0_2.bmp", WhiteImageBmp()); },
          "{dir}/times_0_2.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
+        // One shape pixel: a third of its samples would come out empty, and
+        // play would stop on the first of them.
+        {"a picture of one pixel", [](ImageSetCopy& set) { set.WriteBmp("resim_2_3.bmp", 100, 80); },
+         "{dir}/resim_2_3.bmp dosyasındaki şekil çok küçük ya da çok ince: 0 derece döndürülüp 0.71 ölçeğinde "
+         "çizilen örnekte hiç şekil pikseli kalmıyor."},
         // The set's credits come after its images.
         {"credits the game cannot read",
          [](ImageSetCopy& set) { set.Write("kunye.txt", "objects: shapes\nsans: A\nserif: B\n"); },

@@ -438,6 +438,18 @@ void ListNotUtf8(const std::string& input)
     }
 }
 
+// A hairline as long as the frame is high: fitted, it stays one pixel wide,
+// and the white squares painted after it cover it in some poses.
+void Hairline(const std::string& input)
+{
+    constexpr int FrameHeight = ImageHeight - 4; // inside the 2-pixel margins
+    QImage paper(200, 100, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    for (int y = 0; y < FrameHeight; ++y)
+        paper.setPixel(100, 12 + y, qRgb(20, 20, 20));
+    paper.save(QString::fromStdString(PathIn(input, "shape04.png")));
+}
+
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
 
 const Refusal Refusals[] = {
@@ -468,6 +480,9 @@ const Refusal Refusals[] = {
      "objects 1 and 2 have identical pictures: IN/shape01.png and IN/shape02.png come out as the same image",
      Duplicate},
     {"picture with no shape", {"--pictures", "IN", "-o", "OUT"}, 1, "shape04.png draws nothing", Blank},
+    {"picture too thin to play", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "shape04.png, is too small or too thin to play: its sample holds no shape pixel in some poses, the first at ",
+     Hairline},
     {"letter the font lacks", {"--letters", TwentyNine + "字", "-o", "OUT"}, 1,
      "font \"Liberation Sans\" has no glyph for \"字\" (U+5B57)", Nothing},
     {"letter the serif font lacks", {"--letters", CyrillicCapitals, "--serif", "Noto Color Emoji", "-o", "OUT"}, 1,
