@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -74,6 +75,17 @@ TColor ColorAt(const QImage& image, int x, int y)
 {
     const QColor color = image.pixelColor(x, y);
     return RGBColor(color.red(), color.green(), color.blue());
+}
+
+void WhenABoxIsShown(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(20, [action] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible())
+            action(*box);
+        else
+            WhenABoxIsShown(action);
+    });
 }
 
 } // namespace gui

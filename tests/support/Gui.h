@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QPoint>
 
+#include <functional>
+
+class QWidget;
+
 namespace gui {
 
 // Handles pending events, including the repaints they cause, for about the
@@ -30,5 +34,9 @@ QImage GrabClientArea(TForm& form);
 
 // A pixel of a grabbed image in the 0x00BBGGRR form.
 TColor ColorAt(const QImage& image, int x, int y);
+
+// Acts on the real modal box once it is on the screen, as the user would:
+// call before what opens the box.
+void WhenABoxIsShown(std::function<void(QWidget&)> action);
 
 } // namespace gui

@@ -12,12 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -33,18 +31,6 @@ std::string Repeat(const std::string& piece, int times)
     for (int i = 0; i < times; ++i)
         text += piece;
     return text;
-}
-
-// Acts on the real modal box once it is on the screen, as the user would.
-void WhenABoxIsShown(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(20, [action] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box && box->isVisible())
-            action(*box);
-        else
-            WhenABoxIsShown(action);
-    });
 }
 
 std::vector<std::string> ButtonTexts(QWidget& box)
@@ -81,7 +67,7 @@ TEST(DialogsTest, TheDesktopBoxesHaveTurkishButtons)
     } cases[] = {{"Tamam", "/home/ali"}, {"İptal", "varsayılan"}};
     for (const Case& c : cases) {
         std::vector<std::string> buttons;
-        WhenABoxIsShown([&](QWidget& box) {
+        gui::WhenABoxIsShown([&](QWidget& box) {
             buttons = ButtonTexts(box);
             QLineEdit* field = box.findChild<QLineEdit*>();
             ASSERT_NE(field, nullptr);
@@ -97,7 +83,7 @@ TEST(DialogsTest, TheDesktopBoxesHaveTurkishButtons)
     for (const Show& show : {Show([] { ShowMessage("Doğru"); }),
                              Show([] { CurrentDialogHost().ShowError("Quelvara", "Bitmap image is not valid."); })}) {
         std::vector<std::string> buttons;
-        WhenABoxIsShown([&](QWidget& box) {
+        gui::WhenABoxIsShown([&](QWidget& box) {
             buttons = ButtonTexts(box);
             ClickButton(box, "Tamam");
         });
@@ -182,13 +168,13 @@ TEST(DialogsTest, TheDesktopBoxesButtonsSpeakTheLanguageInUse)
 {
     ASSERT_TRUE(UseLanguage("en", BuiltCatalogueDirectory()));
     std::vector<std::string> promptButtons;
-    WhenABoxIsShown([&](QWidget& box) {
+    gui::WhenABoxIsShown([&](QWidget& box) {
         promptButtons = ButtonTexts(box);
         ClickButton(box, "Cancel");
     });
     EXPECT_EQ(InputBox("Title", "Enter the name of the directory", "default"), "default");
     std::vector<std::string> messageButtons;
-    WhenABoxIsShown([&](QWidget& box) {
+    gui::WhenABoxIsShown([&](QWidget& box) {
         messageButtons = ButtonTexts(box);
         ClickButton(box, "OK");
     });
@@ -224,7 +210,7 @@ TEST(DialogsTest, ABoxWithALongTextStaysWithinTheScreen)
         QRect screen;
         std::vector<QRect> buttons;
         std::string shown;
-        WhenABoxIsShown([&](QWidget& dialog) {
+        gui::WhenABoxIsShown([&](QWidget& dialog) {
             box = dialog.frameGeometry();
             screen = dialog.screen()->availableGeometry();
             for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())

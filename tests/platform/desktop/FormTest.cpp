@@ -10,13 +10,9 @@
 
 #include "platform/desktop/Dialogs.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include <vector>
 
@@ -296,22 +292,6 @@ TEST_F(ShownForm, PressesOnAControlDoNotReachTheForm)
     }
 }
 
-namespace {
-
-// Acts on the real modal box once it is on the screen, as the user would.
-void WhenABoxIsShown(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(20, [action] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box && box->isVisible())
-            action(*box);
-        else
-            WhenABoxIsShown(action);
-    });
-}
-
-} // namespace
-
 // A right click during a left drag opens a real box (as a wrong drop does);
 // the box is closed with Return while the left button is still held. The
 // drag goes on: its moves, also beyond the client area, and the left release
@@ -324,7 +304,7 @@ TEST_F(ShownForm, ALeftDragGoesOnAfterABoxOpenedAndClosedDuringIt)
             ShowMessage("Yanlış"); // the desktop's own box: no scripted host here
     };
     bool closed = false;
-    WhenABoxIsShown([&](QWidget& box) {
+    gui::WhenABoxIsShown([&](QWidget& box) {
         QTest::keyClick(&box, Qt::Key_Return);
         closed = true;
     });
@@ -358,7 +338,7 @@ TEST_F(ShownForm, ALeftButtonLetGoWhileABoxIsOpenEndsTheCapture)
             ShowMessage("Yanlış");
     };
     bool closed = false;
-    WhenABoxIsShown([&](QWidget& box) {
+    gui::WhenABoxIsShown([&](QWidget& box) {
         window_mouse::Release(form, QPoint(150, 160));
         QTest::keyClick(&box, Qt::Key_Return);
         closed = true;

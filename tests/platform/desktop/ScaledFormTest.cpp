@@ -7,6 +7,7 @@
 
 #include "platform/PixelChecks.h"
 #include "platform/desktop/DemoForm.h"
+#include "platform/desktop/Dialogs.h"
 #include "platform/desktop/NativeWidget.h"
 #include "platform/desktop/WindowMouse.h"
 
@@ -14,11 +15,14 @@
 
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +44,17 @@ bool WaitFor(const std::function<bool()>& condition)
     }
     return true;
 }
+
+// What the form heard of the mouse, where on its surface.
+struct MouseHeard {
+    std::string what;
+    int x, y;
+    bool operator==(const MouseHeard&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const MouseHeard& heard)
+    {
+        return out << heard.what << " (" << heard.x << ", " << heard.y << ")";
+    }
+};
 
 // The picture's pixels that show a surface area in a window of the given
 // size: the same rounding as the layer's, from the scale and the centred
@@ -254,6 +269,52 @@ TEST_F(ScaledForm, TheMouseIsMappedBackOntoTheSurfaceAndHeardOnlyOverIt)
     window_mouse::Release(form, QPoint(600, top - 30));
     gui::Pump();
     EXPECT_EQ(ups, (std::vector<Heard>{{400, -20}}));
+}
+
+// A box opened by a right click during a left drag in a window shown
+// larger, closed with Return while the left button is still held: the drag
+// goes on, its moves and its release mapped back onto the surface, also
+// beside the picture.
+TEST_F(ScaledForm, ALeftDragGoesOnAfterABoxInAWindowShownLarger)
+{
+    ASSERT_TRUE(ShowSizeable(QSize(1266, 900)));
+    const int top = (900 - 828) / 2; // the picture is 1266 x 828 (scale 1.5), centred
+    using Heard = MouseHeard;
+    const auto name = [](TMouseButton button) { return button == TMouseButton::mbLeft ? "left" : "right"; };
+    std::vector<Heard> heard;
+    form.OnMouseDown = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        heard.push_back({std::string(name(button)) + " down", x, y});
+    };
+    form.OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) {
+        if (shift.Left)
+            heard.push_back({"left move", x, y});
+    };
+    form.OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        heard.push_back({std::string(name(button)) + " up", x, y});
+        if (button == TMouseButton::mbRight)
+            ShowMessage("Yanlış"); // the desktop's own box
+    };
+    bool closed = false;
+    gui::WhenABoxIsShown([&](QWidget& box) {
+        QTest::keyClick(&box, Qt::Key_Return);
+        closed = true;
+    });
+
+    window_mouse::MoveTo(form, QPoint(150, top + 75));
+    gui::Pump();
+    heard.clear();
+    window_mouse::Press(form, QPoint(150, top + 75));
+    window_mouse::Press(form, QPoint(150, top + 75), Qt::RightButton);
+    window_mouse::Release(form, QPoint(150, top + 75), Qt::RightButton);
+    gui::Pump();
+    ASSERT_TRUE(closed);
+    window_mouse::MoveTo(form, QPoint(300, top + 150));
+    window_mouse::MoveTo(form, QPoint(600, top - 30));
+    window_mouse::Release(form, QPoint(600, top - 30));
+    gui::Pump();
+    const std::vector<Heard> expected = {{"left down", 100, 50},  {"right down", 100, 50}, {"right up", 100, 50},
+                                         {"left move", 200, 100}, {"left move", 400, -20}, {"left up", 400, -20}};
+    EXPECT_EQ(heard, expected);
 }
 
 TEST(ScaledFormControls, AreShownAndHitWhereThePictureHasThem)
