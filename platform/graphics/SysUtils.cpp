@@ -1,9 +1,7 @@
 #include "platform/graphics/SysUtils.h"
 
+#include "platform/graphics/DecimalSeparator.h"
 #include "platform/graphics/Exception.h"
-
-#include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 #include <cstdio>
@@ -28,8 +26,7 @@ std::string IntToStr(long long value)
 
 std::string FloatToStr(double value)
 {
-    const QString separator = QLocale::system().decimalPoint();
-    return FloatToStr(value, separator.isEmpty() ? std::string(".") : separator.toStdString());
+    return FloatToStr(value, UserDecimalSeparator());
 }
 
 std::string FloatToStr(double value, const std::string& decimalSeparator)
