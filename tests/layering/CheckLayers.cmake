@@ -11,21 +11,27 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Each folder and the folders below it that it may use.
-set(layers pixels recognition sample platform/graphics platform/desktop images imagemaking game app lab tools)
+set(layers pixels recognition sample platform/graphics platform/desktop platform/web images imagemaking game app lab tools web)
 set(uses_pixels "")
 set(uses_recognition pixels)
 set(uses_sample pixels)
 set(uses_platform/graphics pixels)
 set(uses_platform/desktop platform/graphics pixels)
+# The browser's side of the platform layer implements the headers of the
+# other two, without Qt.
+set(uses_platform/web platform/desktop platform/graphics pixels)
 set(uses_images sample platform/graphics pixels)
 set(uses_imagemaking images sample platform/graphics pixels)
 set(uses_game images sample recognition platform/desktop platform/graphics pixels)
 set(uses_app game images sample recognition platform/desktop platform/graphics pixels)
 set(uses_lab imagemaking images sample recognition platform/graphics pixels)
 set(uses_tools imagemaking images sample platform/graphics pixels)
+# The page's program: the game and everything below it, never the platform's
+# own side.
+set(uses_web app game images sample recognition platform/desktop platform/graphics pixels)
 
 # Folders whose code is pure or stands above the layer: no Qt header at all.
-set(qt_free pixels recognition sample images game app)
+set(qt_free pixels recognition sample images game app platform/web web)
 
 # The layer a path inside the tree belongs to, or "" outside every layer.
 function(layer_of path out)
@@ -83,7 +89,7 @@ foreach(file IN LISTS files)
         list(APPEND violations "${file}: \"${included}\": ${own}/ may not use ${target}/")
       endif()
       list(FIND qt_headers "${included}" qt_header)
-      if(qt_header GREATER -1 AND NOT own MATCHES "^platform/")
+      if(qt_header GREATER -1 AND NOT own MATCHES "^platform/(graphics|desktop)$")
         list(APPEND violations "${file}: \"${included}\": a header with Qt types is the platform layer's own")
       endif()
     endif()

@@ -1,0 +1,63 @@
+#include "platform/web/Display.h"
+
+#include "pixels/PixelView.h"
+#include "platform/graphics/CanvasTarget.h"
+#include "platform/web/BrowserCalls.h"
+
+void DisplayRecord::Begin(DisplayEntry entry, const TRect& area)
+{
+    entries_.insert(entries_.end(), {std::int32_t(entry), area.Left, area.Top, area.Right, area.Bottom});
+}
+
+std::int32_t DisplayRecord::AddText(const std::string& text)
+{
+    const auto offset = std::int32_t(texts_.size());
+    texts_ += text;
+    return offset;
+}
+
+void DisplayRecord::Filled(const TRect& area, TColor rgb)
+{
+    lastPixels_ = NoEntry;
+    Begin(DisplayEntry::Fill, area);
+    entries_.push_back(std::int32_t(rgb));
+}
+
+void DisplayRecord::TextWritten(const TRect& area, int x, int y, int lineHeight, TColor textRgb,
+                                TColor backgroundRgb, int pixelSize, const std::string& family,
+                                const std::string& text)
+{
+    lastPixels_ = NoEntry;
+    Begin(DisplayEntry::Text, area);
+    const std::int32_t familyAt = AddText(family);
+    const std::int32_t textAt = AddText(text);
+    entries_.insert(entries_.end(), {x, y, lineHeight, std::int32_t(textRgb), std::int32_t(backgroundRgb),
+                                     pixelSize, familyAt, std::int32_t(family.size()), textAt,
+                                     std::int32_t(text.size())});
+}
+
+void DisplayRecord::Changed(const TRect& area)
+{
+    if (lastPixels_ != NoEntry) {
+        std::int32_t* entry = entries_.data() + lastPixels_ + 1;
+        const TRect widened = Union({entry[0], entry[1], entry[2], entry[3]}, area);
+        entry[0] = widened.Left;
+        entry[1] = widened.Top;
+        entry[2] = widened.Right;
+        entry[3] = widened.Bottom;
+        return;
+    }
+    lastPixels_ = entries_.size();
+    Begin(DisplayEntry::Pixels, area);
+}
+
+void DisplayRecord::Show(const MutablePixelView& surface)
+{
+    if (entries_.empty())
+        return;
+    quelvara_show_surface(surface.top, surface.width, surface.height, int(surface.stride), entries_.data(),
+                          int(entries_.size()), texts_.c_str());
+    entries_.clear();
+    texts_.clear();
+    lastPixels_ = NoEntry;
+}
