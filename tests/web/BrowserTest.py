@@ -1,0 +1,451 @@
+"""The game in a real browser: Debian's Chromium, headless, driven through
+Debian's chromedriver and Selenium, on the page served from a local server.
+
+    python3 BrowserTest.py --site SITE --images DIR --lab QUELVARA_LAB [--shots DIR]
+
+It waits for the board, drags the sample onto its cell with the mouse and
+with a finger, lets the computer place objects and answers its boxes, plays a
+game to its end message, reads the value rows, holds the page's computer
+choices against quelvara-lab's over a seeded run of poses, plays a teacher's
+set chosen from the device and a damaged one, shows an old browser its
+message, reloads the page with the server stopped (the service worker serves
+it) and takes screenshots at three screen sizes, mid-game.
+"""
+
+import argparse
+import csv
+import functools
+import http.server
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+CHROMIUM = '/usr/bin/chromium'
+CHROMEDRIVER = '/usr/bin/chromedriver'
+ARGS = None
+
+# The form's geometry, as the game lays it out (game/Board.h, app/Unit1.cpp).
+CELL_WIDTH, CELL_HEIGHT = 102, 82
+IMAGE_CENTRE = (50, 40)
+SAMPLE_CENTRE = (630 + 100, 280 + 100)
+BOARD_COLUMNS = 6
+SILHOUETTE = 0xEFEFEF
+WHITE = 0xFFFFFF
+
+# Screens: a laptop, a phone held sideways, a classroom's 4K board.
+LAPTOP = dict(width=1280, height=800, deviceScaleFactor=1, mobile=False)
+PHONE = dict(width=844, height=390, deviceScaleFactor=3, mobile=True)
+BOARD_4K = dict(width=3840, height=2160, deviceScaleFactor=1, mobile=False)
+
+
+class Server:
+    """The site folder on a local port, started and stopped at will."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        with socket.socket() as probe:
+            probe.bind(('127.0.0.1', 0))
+            self.port = probe.getsockname()[1]
+        self.httpd = None
+
+    def start(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=self.folder)
+        handler.log_message = lambda *args: None
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', self.port), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.httpd = None
+
+    def url(self, query=''):
+        return 'http://127.0.0.1:%d/%s' % (self.port, query)
+
+
+def start_chromium(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     '--user-data-dir=' + profile, '--window-size=1280,800', '--lang=tr-TR']:
+        options.add_argument(argument)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+class PageTest(unittest.TestCase):
+    """Each test class has its own browser, with a new empty profile."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix='quelvara-chromium-')
+        cls.server = Server(ARGS.site)
+        cls.server.start()
+        cls.driver = start_chromium(cls.profile)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        if cls.server.httpd:
+            cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    # ------------------------------------------------------------ the page
+
+    def open(self, query='?seed=1', screen=LAPTOP, before=None):
+        driver = self.driver
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', dict(
+            screen, screenWidth=screen['width'], screenHeight=screen['height']))
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': screen['mobile'],
+                                                                       'maxTouchPoints': 5})
+        if before:
+            before()
+        driver.get(self.server.url(query))
+        self.wait_for_board()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait(self, condition, what, seconds=30):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        logs = '\n'.join(str(entry) for entry in self.driver.get_log('browser'))
+        self.fail('waited %d s for %s\n%s' % (seconds, what, logs))
+
+    def wait_for_board(self):
+        self.wait(lambda: self.js('return window.quelvara && quelvara.boardShownAt() !== null && quelvara.idle()'),
+                  'the board')
+
+    def wait_idle(self):
+        self.wait(lambda: self.js('return quelvara.idle() || document.querySelector(".kutu-perde") !== null'),
+                  'the handler to end or open a box')
+
+    def state(self):
+        return self.js('return quelvara.gameState()')
+
+    def box(self):
+        """The text of the box open now, or None."""
+        return self.js('const box = document.querySelector(".kutu-metin"); return box && box.textContent')
+
+    def answer_box(self, button=0):
+        text = self.box()
+        buttons = self.driver.find_elements(By.CSS_SELECTOR, '.kutu-dugmeler button')
+        captions = [b.text for b in buttons]
+        buttons[button].click()
+        return text, captions
+
+    def wait_for_box(self):
+        return self.wait(self.box, 'a box')
+
+    def click_control(self, caption):
+        for element in self.driver.find_elements(By.CSS_SELECTOR, '#form .q-control'):
+            if element.text == caption and element.is_displayed():
+                element.click()
+                return
+        self.fail('no control "%s"' % caption)
+
+    def form_to_page(self, x, y):
+        """The point of the page (CSS pixels) over the form's point (x, y)."""
+        return self.js('''const r = document.getElementById("yuzey").getBoundingClientRect();
+            return [r.left + (arguments[0] + 0.5) * r.width / 844, r.top + (arguments[1] + 0.5) * r.height / 552];''',
+                       x, y)
+
+    def cell_centre(self, cell):
+        column, row = cell % BOARD_COLUMNS, cell // BOARD_COLUMNS
+        return column * CELL_WIDTH + IMAGE_CENTRE[0], row * CELL_HEIGHT + IMAGE_CENTRE[1]
+
+    def mouse(self, kind, x, y, buttons):
+        px, py = self.form_to_page(x, y)
+        event = {'type': kind, 'x': px, 'y': py, 'button': 'left' if kind != 'mouseMoved' or buttons else 'none',
+                 'buttons': buttons, 'clickCount': 1}
+        self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', event)
+
+    def drag_with_mouse(self, start, end, steps=8):
+        self.mouse('mousePressed', *start, 1)
+        for i in range(1, steps + 1):
+            self.mouse('mouseMoved', start[0] + (end[0] - start[0]) * i // steps,
+                       start[1] + (end[1] - start[1]) * i // steps, 1)
+        self.mouse('mouseReleased', *end, 0)
+        self.wait_idle()
+
+    def touch(self, kind, points):
+        touch_points = [dict(zip(('x', 'y'), self.form_to_page(*point)), id=n) for n, point in enumerate(points)]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': touch_points})
+
+    def drag_with_finger(self, start, end, steps=8):
+        self.touch('touchStart', [start])
+        for i in range(1, steps + 1):
+            self.touch('touchMove', [(start[0] + (end[0] - start[0]) * i // steps,
+                                      start[1] + (end[1] - start[1]) * i // steps)])
+        self.touch('touchEnd', [])
+        self.wait_idle()
+
+    def cell_colours(self, cell):
+        """The colours of a cell's image on the window's surface."""
+        column, row = cell % BOARD_COLUMNS, cell // BOARD_COLUMNS
+        return set(self.js('''const colours = [];
+            for (let y = arguments[1]; y < arguments[1] + 80; y += 2)
+              for (let x = arguments[0]; x < arguments[0] + 100; x += 2) colours.push(quelvara.surfacePixel(x, y));
+            return colours;''', column * CELL_WIDTH, row * CELL_HEIGHT))
+
+    def texts_at(self, y):
+        return [text['text'] for text in self.js('return quelvara.shownTexts()') if text['y'] == y]
+
+    def screenshot(self, name):
+        if ARGS.shots:
+            os.makedirs(ARGS.shots, exist_ok=True)
+            self.driver.save_screenshot(os.path.join(ARGS.shots, name))
+
+
+class GameInThePage(PageTest):
+
+    def test_board_sample_and_its_row_are_shown(self):
+        self.open()
+        state = self.state()
+        self.assertEqual(0, state['placed'])
+        self.assertEqual(1, state['gameNumber'])
+        # Every cell shows a silhouette: the window colour on white.
+        self.assertEqual({SILHOUETTE, WHITE}, self.cell_colours(state['cell']))
+        row = self.texts_at(420)
+        self.assertEqual('Aktif:', row[0])
+        self.assertEqual(11, len(row), row)  # the label, the count, the centroid, seven invariants
+        self.assertTrue(all(text.lstrip('-').isdigit() for text in row[1:]), row)
+        self.assertEqual(['Bir Önceki', 'Bir Sonraki', 'Görüntüyü tazele', 'Rasgele', 'Sessiz',
+                          'Bilgisayar yerleştirsin', 'HEPSİNİ bilgsayar yerleştirsin', 'Font Tipi', 'Arial', 'Times',
+                          'Nesne Tipi', 'Resim', 'Harf', 'Program hakkında', 'Rasgele'],
+                         self.js('''return [...document.querySelectorAll("#form .q-control")]
+                                      .filter((e) => !e.hidden).map((e) => (e.querySelector(".q-group-caption") || e).textContent)'''))
+
+    def test_mouse_drag_onto_the_cell_places_the_object(self):
+        self.open()
+        before = self.state()
+        # A drop across cells over the board is told; the object stays.
+        self.drag_with_mouse(SAMPLE_CENTRE, (CELL_WIDTH, CELL_HEIGHT))
+        self.assertEqual('Şekil kutunun içinde değil', self.answer_box()[0])
+        self.wait_idle()
+        self.assertEqual(before, self.state())
+        # On its own cell it is placed, drawn there, and the next is offered.
+        self.drag_with_mouse(SAMPLE_CENTRE, self.cell_centre(before['cell']))
+        after = self.state()
+        self.assertEqual(1, after['placed'])
+        self.assertNotEqual(before['object'], after['object'])
+        self.assertGreater(len(self.cell_colours(before['cell']) - {SILHOUETTE, WHITE}), 10)
+        self.assertEqual(['İçinde            '], self.texts_at(530))
+
+    def test_a_wrong_drop_without_sound_is_answered_by_a_message(self):
+        self.open()
+        self.click_control('Sessiz')
+        self.wait_idle()
+        state = self.state()
+        wrong = (state['cell'] + 1) % 30
+        self.drag_with_mouse(SAMPLE_CENTRE, self.cell_centre(wrong))
+        self.assertEqual(('Yanlış', ['Tamam']), self.answer_box())
+        self.wait_idle()
+        self.drag_with_mouse(SAMPLE_CENTRE, self.cell_centre(state['cell']))
+        self.assertEqual(('Doğru', ['Tamam']), self.answer_box())
+        self.wait_idle()
+        self.assertEqual(1, self.state()['placed'])
+
+    def test_finger_drag_onto_the_cell_places_the_object_on_a_phone(self):
+        self.open(screen=PHONE)
+        before = self.state()
+        self.drag_with_finger(SAMPLE_CENTRE, self.cell_centre(before['cell']))
+        self.assertEqual(1, self.state()['placed'])
+        self.assertGreater(len(self.cell_colours(before['cell']) - {SILHOUETTE, WHITE}), 10)
+
+    def test_computer_places_the_object_and_says_when_it_chose_wrongly(self):
+        self.open('?seed=3')
+        # Times letters measured against Arial letters: most choices are wrong.
+        self.click_control('Harf')
+        self.wait_idle()
+        self.click_control('Times')
+        self.wait_idle()
+        self.assertEqual((True, False), (self.state()['letterMode'], self.state()['useArial']))
+        messages = []
+        for placed in range(1, 6):
+            self.click_control('Bilgisayar yerleştirsin')
+            self.wait_idle()
+            if self.box():
+                text, buttons = self.answer_box()
+                messages.append(text)
+                self.assertEqual(['Tamam'], buttons)
+                self.wait_idle()
+            self.assertEqual(placed, self.state()['placed'])
+        self.assertTrue(messages, 'no wrong choice in five Times letters')
+        for message in messages:
+            self.assertRegex(message, r'^Bilgisayar hata yaptı: \(\d_\d\),\(\d+\|[\d.,]+\) doğru yere '
+                                      r'yerleştiriyorum: \(\d_\d\)$')
+        # The value rows show the last candidate compared.
+        self.assertIn('Yerleş.:', self.texts_at(440))
+        self.assertIn('Oran: ', self.texts_at(460))
+        measures = self.texts_at(480)
+        self.assertEqual(2, len(measures), measures)
+        self.assertRegex(measures[0], r'^OrtOran: -?[\d.,E+-]+$')
+        self.assertRegex(measures[1], r'^FarkKareToplam x 100: -?[\d.,E+-]+$')
+
+    def test_the_computer_plays_a_game_to_its_end_message(self):
+        self.open('?seed=2')
+        self.click_control('HEPSİNİ bilgsayar yerleştirsin')
+        messages = []
+        while True:
+            self.wait_idle()
+            if not self.box():
+                break
+            messages.append(self.answer_box()[0])
+        self.assertEqual('Hepsi Yerleştirildi... 2. Oyun', messages[-1])
+        state = self.state()
+        self.assertEqual((0, 2), (state['placed'], state['gameNumber']))
+
+    def test_computer_choices_equal_the_labs(self):
+        self.open()
+        for mode, options in enumerate([[], ['--letters'], ['--letters', '--times']]):
+            with self.subTest(options=options), tempfile.TemporaryDirectory() as folder:
+                table = os.path.join(folder, 'choices.csv')
+                subprocess.run([ARGS.lab, 'recognize', '--images', ARGS.images, '--poses', '20', '--seed', '11',
+                                '--threads', '1', '--csv', table] + options,
+                               check=True, stdout=subprocess.DEVNULL)
+                with open(table, newline='') as rows:
+                    samples = list(csv.DictReader(rows))
+                poses = [[int(s['object']), int(s['angle']), int(s['scale_step'])] for s in samples]
+                page_choices = self.js('return quelvara.computerChoices(arguments[0], arguments[1])', poses, mode)
+                self.assertEqual(600, len(poses))
+                self.assertEqual([int(s['chosen']) for s in samples], page_choices)
+
+    def test_screenshots_mid_game(self):
+        for name, screen in [('web-1280x800.png', LAPTOP), ('web-844x390.png', PHONE),
+                             ('web-3840x2160.png', BOARD_4K)]:
+            with self.subTest(name):
+                self.open('?seed=5', screen=screen)
+                for _ in range(3):
+                    self.drag_with_mouse(SAMPLE_CENTRE, self.cell_centre(self.state()['cell']))
+                self.click_control('Bilgisayar yerleştirsin')
+                self.wait_idle()
+                if self.box():
+                    self.answer_box()
+                    self.wait_idle()
+                self.assertEqual(4, self.state()['placed'])
+                # The form fills the window's height or width, and the canvas
+                # has a pixel of the screen for each of its own.
+                size = self.js('''const c = document.getElementById("yuzey"); const r = c.getBoundingClientRect();
+                                  return [c.width, r.width * devicePixelRatio, r.height, r.width]''')
+                self.assertLessEqual(abs(size[0] - size[1]), 1.5)
+                self.assertTrue(abs(size[3] - screen['width']) < 2 or size[2] >= screen['height'] - 40, size)
+                self.screenshot(name)
+
+
+class ImageSets(PageTest):
+
+    def choose_files(self, folder):
+        files = [os.path.join(folder, name) for name in sorted(os.listdir(folder))]
+        picker = self.driver.find_element(By.ID, 'set-dosyalari')
+        self.js('arguments[0].removeAttribute("webkitdirectory")', picker)
+        picker.send_keys('\n'.join(files))
+
+    def copy_of_shipped_set(self, folder):
+        for name in os.listdir(ARGS.images):
+            shutil.copy(os.path.join(ARGS.images, name), folder)
+
+    def test_a_teachers_set_from_the_device_is_played(self):
+        self.open()
+        # The bee upright is the bee; in a set whose first picture is the
+        # fish's, the computer takes the fish for the first object.
+        fish_upright = [[1, 0, 20]]
+        self.assertEqual([1], self.js('return quelvara.computerChoices(arguments[0], 0)', fish_upright))
+        with tempfile.TemporaryDirectory() as folder:
+            self.copy_of_shipped_set(folder)
+            shutil.copy(os.path.join(ARGS.images, 'resim_0_1.bmp'), os.path.join(folder, 'resim_0_0.bmp'))
+            self.choose_files(folder)
+            self.wait(lambda: self.js('return !document.getElementById("yerlesik-set").hidden'), 'the chosen set')
+            self.wait_for_board()
+        self.assertEqual(0, self.state()['placed'])
+        self.assertEqual([0], self.js('return quelvara.computerChoices(arguments[0], 0)', fish_upright))
+        # Back to the shipped set.
+        self.driver.find_element(By.ID, 'yerlesik-set').click()
+        self.wait(lambda: self.js('return document.getElementById("yerlesik-set").hidden'), 'the shipped set')
+        self.wait_for_board()
+        self.assertEqual([1], self.js('return quelvara.computerChoices(arguments[0], 0)', fish_upright))
+
+    def test_a_damaged_set_gets_the_desktops_answer(self):
+        self.open()
+        with tempfile.TemporaryDirectory() as folder:
+            self.copy_of_shipped_set(folder)
+            damaged = os.path.join(folder, 'resim_3_2.bmp')
+            with open(damaged, 'rb') as file:
+                half = file.read()[:12000]
+            with open(damaged, 'wb') as file:
+                file.write(half)
+            self.choose_files(folder)
+            text = self.wait_for_box()
+        self.assertEqual(('Bitmap image is not valid.', ['Tamam']), self.answer_box())
+        self.wait(lambda: 'Quelvara kapandı' in self.js('return document.getElementById("durum").textContent'),
+                  'the end of the program')
+
+    def test_a_folder_without_the_first_picture_is_refused(self):
+        self.open()
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copy(os.path.join(ARGS.images, 'arial_0_0.bmp'), folder)
+            self.choose_files(folder)
+            text = self.wait_for_box()
+        self.assertEqual('Seçilen dizininde resim_0_0.bmp yok.', text)
+        self.answer_box()
+
+
+class OldBrowsersAndOffline(PageTest):
+
+    def test_a_browser_without_webassembly_is_told_in_turkish(self):
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                             {'source': 'delete window.WebAssembly;'})
+        try:
+            self.driver.get(self.server.url())
+            message = self.wait(lambda: self.js('''const s = document.getElementById("durum");
+                                                   return s.className === "uyari" && s.textContent'''),
+                                'the message')
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+        self.assertIn('Bu tarayıcı Quelvara\'yı çalıştıramıyor', message)
+        self.assertIn('WebAssembly', message)
+
+    def test_the_page_plays_offline_after_the_first_visit(self):
+        self.open()
+        self.wait(lambda: self.js('return navigator.serviceWorker.controller !== null || (location.reload(), false)'),
+                  'the service worker', seconds=60)
+        self.wait_for_board()
+        self.server.stop()
+        try:
+            self.driver.get(self.server.url('?seed=4'))
+            self.wait_for_board()
+            self.drag_with_mouse(SAMPLE_CENTRE, self.cell_centre(self.state()['cell']))
+            self.assertEqual(1, self.state()['placed'])
+        finally:
+            self.server.start()
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--images', required=True)
+    parser.add_argument('--lab', required=True)
+    parser.add_argument('--shots')
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
