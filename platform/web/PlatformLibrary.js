@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     // page's own font stands in for it, as Liberation Sans does on Linux.
     standIns: {'MS Sans Serif': 'Quelvara Sans'},
     textContext: null,
+    textFont: '',
     fontCss: function(family, pixelSize) {
       const name = QuelvaraUI.standIns[family] || family;
       return pixelSize + 'px "' + name + '", "' + QuelvaraUI.fallbackFamily + '", sans-serif';
@@ -22,20 +23,59 @@ mergeInto(LibraryManager.library, {
         QuelvaraUI.textContext = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
       return QuelvaraUI.textContext;
     },
+    // The context for texts in a font: setting a font parses it, so a font
+    // already set is not set again.
+    contextIn: function(family, pixelSize) {
+      const context = QuelvaraUI.context();
+      const css = QuelvaraUI.fontCss(family, pixelSize);
+      if (QuelvaraUI.textFont !== css || context.font === '10px sans-serif') {
+        context.font = css;
+        QuelvaraUI.textFont = css;
+      }
+      return context;
+    },
     // The metrics of a font, kept once measured: its line and its descent.
     metrics: {},
     fontMetrics: function(family, pixelSize) {
       const css = QuelvaraUI.fontCss(family, pixelSize);
       let known = QuelvaraUI.metrics[css];
       if (!known) {
-        const context = QuelvaraUI.context();
-        context.font = css;
+        const context = QuelvaraUI.contextIn(family, pixelSize);
         const measured = context.measureText('Hg');
         const ascent = Math.round(measured.fontBoundingBoxAscent);
         const descent = Math.round(measured.fontBoundingBoxDescent);
         known = QuelvaraUI.metrics[css] = {lineHeight: ascent + descent, descent: descent};
       }
       return known;
+    },
+    // How far a text advances the pen. The value rows write hundreds of new
+    // numbers a move, and measuring a text is slow: a number's advance is the
+    // sum of its characters' where the font moves none of its pairs closer
+    // (no kerning), which is measured once for each pair that occurs.
+    isNumber: function(text) {
+      return /^[0-9.,+E-]+$/.test(text);
+    },
+    advances: {},
+    advance: function(family, pixelSize, text) {
+      const context = QuelvaraUI.contextIn(family, pixelSize);
+      if (text.length < 2 || !QuelvaraUI.isNumber(text))
+        return context.measureText(text).width;
+      const css = QuelvaraUI.textFont;
+      const known = QuelvaraUI.advances[css] || (QuelvaraUI.advances[css] = {});
+      const widthOf = (part) => {
+        let width = known[part];
+        if (width === undefined) width = known[part] = context.measureText(part).width;
+        return width;
+      };
+      let sum = widthOf(text[0]);
+      for (let i = 1; i < text.length; ++i) {
+        const single = widthOf(text[i]);
+        const pair = text[i - 1] + text[i];
+        if (widthOf(pair) !== widthOf(text[i - 1]) + single)
+          return context.measureText(text).width; // a kerned pair: the whole text is measured
+        sum += single;
+      }
+      return sum;
     },
     cssColor: function(rgb) {
       // 0x00BBGGRR
@@ -83,20 +123,24 @@ mergeInto(LibraryManager.library, {
       copyPixels(l, t, r, b) {
         const w = r - l, h = b - t;
         if (w <= 0 || h <= 0) return;
-        const image = this.unitContext.createImageData(w, h);
-        const rgba = image.data;
+        // The surface's pixels as the canvas takes them (red, green, blue,
+        // alpha), kept for the whole surface: only the area is converted.
+        if (!this.image) {
+          this.image = this.unitContext.createImageData(this.width, this.height);
+          this.image.data.fill(255);
+        }
+        const rgba = this.image.data;
         const pointer = this.source.pointer, stride = this.source.stride;
-        for (let y = 0; y < h; ++y) {
-          let from = pointer + (t + y) * stride + l * 3;
-          let to = y * w * 4;
-          for (let x = 0; x < w; ++x, from += 3, to += 4) {
+        for (let y = t; y < b; ++y) {
+          let from = pointer + y * stride + l * 3;
+          let to = (y * this.width + l) * 4;
+          for (let x = l; x < r; ++x, from += 3, to += 4) {
             rgba[to] = HEAPU8[from + 2];
             rgba[to + 1] = HEAPU8[from + 1];
             rgba[to + 2] = HEAPU8[from];
-            rgba[to + 3] = 255;
           }
         }
-        this.unitContext.putImageData(image, l, t);
+        this.unitContext.putImageData(this.image, 0, 0, l, t, w, h);
         this.context.drawImage(this.unit, l, t, w, h, this.at(l), this.at(t), this.at(r) - this.at(l),
                                this.at(b) - this.at(t));
       }
@@ -233,22 +277,22 @@ mergeInto(LibraryManager.library, {
 
   quelvara_text_advance__deps: ['$QuelvaraUI'],
   quelvara_text_advance: function(family, pixelSize, text) {
-    const context = QuelvaraUI.context();
-    context.font = QuelvaraUI.fontCss(UTF8ToString(family), pixelSize);
-    return Math.round(context.measureText(UTF8ToString(text)).width);
+    return Math.round(QuelvaraUI.advance(UTF8ToString(family), pixelSize, UTF8ToString(text)));
   },
 
   quelvara_draw_text__deps: ['$QuelvaraUI'],
   quelvara_draw_text: function(family, pixelSize, text, textRgb, backgroundRgb, baseline, pixels, width, height,
                                stride) {
-    const context = QuelvaraUI.context();
+    let context = QuelvaraUI.context();
     if (context.canvas.width < width || context.canvas.height < height) {
+      // A canvas made larger forgets its font.
       context.canvas.width = Math.max(context.canvas.width, width);
       context.canvas.height = Math.max(context.canvas.height, height);
+      QuelvaraUI.textFont = '';
     }
+    context = QuelvaraUI.contextIn(UTF8ToString(family), pixelSize);
     context.fillStyle = QuelvaraUI.cssColor(backgroundRgb);
     context.fillRect(0, 0, width, height);
-    context.font = QuelvaraUI.fontCss(UTF8ToString(family), pixelSize);
     context.fillStyle = QuelvaraUI.cssColor(textRgb);
     context.textBaseline = 'alphabetic';
     context.save();
@@ -349,10 +393,15 @@ mergeInto(LibraryManager.library, {
   quelvara_screen_width: function() {
     return Math.round(screen.width * (window.devicePixelRatio || 1));
   },
+  // Asked for every number written: the language's separator is found once.
+  quelvara_decimal_separator__deps: ['$QuelvaraUI'],
   quelvara_decimal_separator: function(into) {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    const decimal = parts.find((part) => part.type === 'decimal');
-    stringToUTF8(decimal ? decimal.value : '.', into, 8);
+    if (!QuelvaraUI.decimalSeparator) {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      QuelvaraUI.decimalSeparator = decimal ? decimal.value : '.';
+    }
+    stringToUTF8(QuelvaraUI.decimalSeparator, into, 8);
   },
 
   // Sounds: each file decoded once, a new sound stopping the one playing.

@@ -48,6 +48,11 @@ PHONE = dict(width=844, height=390, deviceScaleFactor=3, mobile=True)
 BOARD_4K = dict(width=3840, height=2160, deviceScaleFactor=1, mobile=False)
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 class Server:
     """The site folder on a local port, started and stopped at will."""
 
@@ -59,8 +64,7 @@ class Server:
         self.httpd = None
 
     def start(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=self.folder)
-        handler.log_message = lambda *args: None
+        handler = functools.partial(QuietHandler, directory=self.folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', self.port), handler)
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

@@ -114,6 +114,7 @@ let program = null;
 let running = false;
 const waiting = [];
 let busy = false;
+let lastEventMilliseconds = 0; // how long the last event's handler ran, its drawing shown
 
 function send(event) {
   if (!program) return;
@@ -131,7 +132,9 @@ async function pump() {
   try {
     while (waiting.length && running) {
       const event = waiting.shift();
+      const started = performance.now();
       await program.ccall(event.name, null, event.args.map(() => 'number'), event.args, {async: true});
+      lastEventMilliseconds = performance.now() - started;
     }
   } finally {
     busy = false;
@@ -342,6 +345,7 @@ window.quelvara = {
   page,
   boardShownAt: () => boardShownAt,
   idle: () => running && !busy && waiting.length === 0,
+  lastEventMilliseconds: () => lastEventMilliseconds,
   shownTexts: () => page.shownTexts ? page.shownTexts() : [],
   gameState() {
     const state = program._malloc(6 * 4);
