@@ -19,6 +19,26 @@ std::int32_t DisplayRecord::AddText(const std::string& text)
 void DisplayRecord::Filled(const TRect& area, TColor rgb)
 {
     lastPixels_ = NoEntry;
+    // A line is drawn as a row of stamps: a stamp that continues the last
+    // fill of its colour in a straight line widens it instead.
+    if (lastFill_ != NoEntry && lastFill_ + FillEntrySize == entries_.size() &&
+        entries_[lastFill_ + 5] == std::int32_t(rgb)) {
+        std::int32_t* last = entries_.data() + lastFill_ + 1;
+        const TRect before{last[0], last[1], last[2], last[3]};
+        const bool alongRow = before.Top == area.Top && before.Bottom == area.Bottom &&
+                              (before.Right == area.Left || area.Right == before.Left);
+        const bool alongColumn = before.Left == area.Left && before.Right == area.Right &&
+                                 (before.Bottom == area.Top || area.Bottom == before.Top);
+        if (alongRow || alongColumn) {
+            const TRect widened = Union(before, area);
+            last[0] = widened.Left;
+            last[1] = widened.Top;
+            last[2] = widened.Right;
+            last[3] = widened.Bottom;
+            return;
+        }
+    }
+    lastFill_ = entries_.size();
     Begin(DisplayEntry::Fill, area);
     entries_.push_back(std::int32_t(rgb));
 }
@@ -28,6 +48,7 @@ void DisplayRecord::TextWritten(const TRect& area, int x, int y, int lineHeight,
                                 const std::string& text)
 {
     lastPixels_ = NoEntry;
+    lastFill_ = NoEntry;
     Begin(DisplayEntry::Text, area);
     const std::int32_t familyAt = AddText(family);
     const std::int32_t textAt = AddText(text);
@@ -38,6 +59,7 @@ void DisplayRecord::TextWritten(const TRect& area, int x, int y, int lineHeight,
 
 void DisplayRecord::Changed(const TRect& area)
 {
+    lastFill_ = NoEntry;
     if (lastPixels_ != NoEntry) {
         std::int32_t* entry = entries_.data() + lastPixels_ + 1;
         const TRect widened = Union({entry[0], entry[1], entry[2], entry[3]}, area);
@@ -60,4 +82,5 @@ void DisplayRecord::Show(const MutablePixelView& surface)
     entries_.clear();
     texts_.clear();
     lastPixels_ = NoEntry;
+    lastFill_ = NoEntry;
 }

@@ -45,5 +45,8 @@ private:
     // Where the last entry starts, when it is one of changed pixels: the next
     // such change widens it instead of adding one.
     std::size_t lastPixels_ = NoEntry;
+    // Where the last entry starts, when it is a fill.
+    std::size_t lastFill_ = NoEntry;
     static constexpr std::size_t NoEntry = std::size_t(-1);
+    static constexpr std::size_t FillEntrySize = 6;
 };

@@ -18,6 +18,9 @@ mergeInto(LibraryManager.library, {
       const name = QuelvaraUI.standIns[family] || family;
       return pixelSize + 'px "' + name + '", "' + QuelvaraUI.fallbackFamily + '", sans-serif';
     },
+    // The font last set on the text context, by family and size.
+    lastFamily: null,
+    lastSize: 0,
     context: function() {
       if (!QuelvaraUI.textContext)
         QuelvaraUI.textContext = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
@@ -27,10 +30,12 @@ mergeInto(LibraryManager.library, {
     // already set is not set again.
     contextIn: function(family, pixelSize) {
       const context = QuelvaraUI.context();
-      const css = QuelvaraUI.fontCss(family, pixelSize);
-      if (QuelvaraUI.textFont !== css || context.font === '10px sans-serif') {
+      if (QuelvaraUI.lastFamily !== family || QuelvaraUI.lastSize !== pixelSize || !QuelvaraUI.textFont) {
+        const css = QuelvaraUI.fontCss(family, pixelSize);
         context.font = css;
         QuelvaraUI.textFont = css;
+        QuelvaraUI.lastFamily = family;
+        QuelvaraUI.lastSize = pixelSize;
       }
       return context;
     },
@@ -49,16 +54,17 @@ mergeInto(LibraryManager.library, {
       return known;
     },
     // How far a text advances the pen. The value rows write hundreds of new
-    // numbers a move, and measuring a text is slow: a number's advance is the
-    // sum of its characters' where the font moves none of its pairs closer
-    // (no kerning), which is measured once for each pair that occurs.
-    isNumber: function(text) {
-      return /^[0-9.,+E-]+$/.test(text);
+    // numbers a move, and measuring a text is slow: the advance of a Latin
+    // text is the sum of its characters' where the font neither kerns nor
+    // joins any of its pairs, which is measured once for each pair that
+    // occurs; other texts are measured whole.
+    isLatin: function(text) {
+      return /^[\u0020-\u024F]+$/.test(text);
     },
     advances: {},
     advance: function(family, pixelSize, text) {
       const context = QuelvaraUI.contextIn(family, pixelSize);
-      if (text.length < 2 || !QuelvaraUI.isNumber(text))
+      if (text.length < 2 || !QuelvaraUI.isLatin(text))
         return context.measureText(text).width;
       const css = QuelvaraUI.textFont;
       const known = QuelvaraUI.advances[css] || (QuelvaraUI.advances[css] = {});
@@ -72,7 +78,7 @@ mergeInto(LibraryManager.library, {
         const single = widthOf(text[i]);
         const pair = text[i - 1] + text[i];
         if (widthOf(pair) !== widthOf(text[i - 1]) + single)
-          return context.measureText(text).width; // a kerned pair: the whole text is measured
+          return context.measureText(text).width; // a kerned or joined pair: the whole text is measured
         sum += single;
       }
       return sum;
@@ -97,10 +103,9 @@ mergeInto(LibraryManager.library, {
         this.width = width;
         this.height = height;
         this.unit = document.createElement('canvas');
-        this.unit.width = width;
-        this.unit.height = height;
         this.unitContext = this.unit.getContext('2d');
         this.texts = [];
+        this.lowestText = Infinity;
         this.source = null; // the surface's pixels in the program's memory
         this.rescale(1);
       }
@@ -123,25 +128,26 @@ mergeInto(LibraryManager.library, {
       copyPixels(l, t, r, b) {
         const w = r - l, h = b - t;
         if (w <= 0 || h <= 0) return;
-        // The surface's pixels as the canvas takes them (red, green, blue,
-        // alpha), kept for the whole surface: only the area is converted.
-        if (!this.image) {
-          this.image = this.unitContext.createImageData(this.width, this.height);
-          this.image.data.fill(255);
-        }
-        const rgba = this.image.data;
+        // The area's pixels as the canvas takes them (red, green, blue,
+        // alpha), put into a canvas of the area's size: one the size of the
+        // surface would be copied whole after every enlarged drawing from it.
+        const image = new ImageData(w, h);
+        const rgba = image.data;
         const pointer = this.source.pointer, stride = this.source.stride;
-        for (let y = t; y < b; ++y) {
-          let from = pointer + y * stride + l * 3;
-          let to = (y * this.width + l) * 4;
-          for (let x = l; x < r; ++x, from += 3, to += 4) {
+        for (let y = 0; y < h; ++y) {
+          let from = pointer + (t + y) * stride + l * 3;
+          let to = y * w * 4;
+          for (let x = 0; x < w; ++x, from += 3, to += 4) {
             rgba[to] = HEAPU8[from + 2];
             rgba[to + 1] = HEAPU8[from + 1];
             rgba[to + 2] = HEAPU8[from];
+            rgba[to + 3] = 255;
           }
         }
-        this.unitContext.putImageData(this.image, 0, 0, l, t, w, h);
-        this.context.drawImage(this.unit, l, t, w, h, this.at(l), this.at(t), this.at(r) - this.at(l),
+        this.unit.width = w;
+        this.unit.height = h;
+        this.unitContext.putImageData(image, 0, 0);
+        this.context.drawImage(this.unit, 0, 0, w, h, this.at(l), this.at(t), this.at(r) - this.at(l),
                                this.at(b) - this.at(t));
       }
       drawText(text) {
@@ -184,8 +190,10 @@ mergeInto(LibraryManager.library, {
             this.drawText(text);
         }
       }
-      // A fill or a text covering a kept text's whole area ends it.
+      // A fill or a text covering a kept text's whole area ends it; one lower
+      // than every text's line (a line's stamp) covers none.
       forgetCovered(l, t, r, b) {
+        if (b - t < this.lowestText) return;
         this.texts = this.texts.filter((text) =>
           !(l <= text.area[0] && t <= text.area[1] && r >= text.area[2] && b >= text.area[3]));
       }
@@ -210,6 +218,7 @@ mergeInto(LibraryManager.library, {
             this.drawText(text);
             this.forgetCovered(l, t, r, b);
             this.texts.push(text);
+            this.lowestText = Math.min(this.lowestText, b - t);
             written.push(text);
           } else { // other pixels
             this.copyPixels(l, t, r, b);
