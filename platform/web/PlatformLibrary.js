@@ -93,7 +93,7 @@ mergeInto(LibraryManager.library, {
     // The form's surface on the page's canvas. The canvas has the screen's own
     // pixels: scale device pixels per form unit. Fills and texts are drawn at
     // that scale; other pixels are copied from the surface, enlarged without
-    // blur. Texts are kept with the pixels they left on the surface: where a
+    // blur (copyPixels). Texts are kept with the pixels they left on the surface: where a
     // later copy brings those pixels back (a dragged object moves on), the
     // text is drawn sharp again.
     surface: null,
@@ -102,8 +102,6 @@ mergeInto(LibraryManager.library, {
         this.canvas = canvas;
         this.width = width;
         this.height = height;
-        this.unit = document.createElement('canvas');
-        this.unitContext = this.unit.getContext('2d');
         this.texts = [];
         this.lowestText = Infinity;
         this.source = null; // the surface's pixels in the program's memory
@@ -114,7 +112,6 @@ mergeInto(LibraryManager.library, {
         this.canvas.width = Math.max(1, Math.round(this.width * scale));
         this.canvas.height = Math.max(1, Math.round(this.height * scale));
         this.context = this.canvas.getContext('2d', {alpha: false});
-        this.context.imageSmoothingEnabled = false;
         if (this.source) {
           this.copyPixels(0, 0, this.width, this.height);
           this.restoreTexts([[0, 0, this.width, this.height]]);
@@ -125,30 +122,40 @@ mergeInto(LibraryManager.library, {
         this.context.fillStyle = QuelvaraUI.cssColor(rgb);
         this.context.fillRect(this.at(l), this.at(t), this.at(r) - this.at(l), this.at(b) - this.at(t));
       }
+      // The screen's pixels of the area, each taking the colour of the
+      // surface's pixel it lies in: pixel k of the surface covers the screen's
+      // pixels at(k) to at(k + 1), exactly where a fill puts it, so a copy
+      // that brings back what a fill drew brings back the same pixels.
       copyPixels(l, t, r, b) {
-        const w = r - l, h = b - t;
-        if (w <= 0 || h <= 0) return;
-        // The area's pixels as the canvas takes them (red, green, blue,
-        // alpha), put into a canvas of the area's size: one the size of the
-        // surface would be copied whole after every enlarged drawing from it.
-        const image = new ImageData(w, h);
+        const left = this.at(l), top = this.at(t), width = this.at(r) - left, height = this.at(b) - top;
+        if (width <= 0 || height <= 0) return;
+        const columns = new Int32Array(width);
+        for (let k = l, x = 0; x < width; ++x) {
+          while (this.at(k + 1) <= left + x) ++k;
+          columns[x] = k * 3;
+        }
+        const image = new ImageData(width, height);
         const rgba = image.data;
         const pointer = this.source.pointer, stride = this.source.stride;
-        for (let y = 0; y < h; ++y) {
-          let from = pointer + (t + y) * stride + l * 3;
-          let to = y * w * 4;
-          for (let x = 0; x < w; ++x, from += 3, to += 4) {
-            rgba[to] = HEAPU8[from + 2];
-            rgba[to + 1] = HEAPU8[from + 1];
-            rgba[to + 2] = HEAPU8[from];
-            rgba[to + 3] = 255;
+        let row = t, filled = -1;
+        for (let y = 0; y < height; ++y) {
+          while (this.at(row + 1) <= top + y) ++row;
+          const to = y * width * 4;
+          if (row === filled) { // the same surface row: the screen row above again
+            rgba.copyWithin(to, to - width * 4, to);
+            continue;
           }
+          const from = pointer + row * stride;
+          for (let x = 0, at = to; x < width; ++x, at += 4) {
+            const pixel = from + columns[x];
+            rgba[at] = HEAPU8[pixel + 2];
+            rgba[at + 1] = HEAPU8[pixel + 1];
+            rgba[at + 2] = HEAPU8[pixel];
+            rgba[at + 3] = 255;
+          }
+          filled = row;
         }
-        this.unit.width = w;
-        this.unit.height = h;
-        this.unitContext.putImageData(image, 0, 0);
-        this.context.drawImage(this.unit, 0, 0, w, h, this.at(l), this.at(t), this.at(r) - this.at(l),
-                               this.at(b) - this.at(t));
+        this.context.putImageData(image, left, top);
       }
       drawText(text) {
         const l = text.area[0], t = text.area[1], r = text.area[2], b = text.area[3];
@@ -430,6 +437,7 @@ mergeInto(LibraryManager.library, {
       source.connect(audio.destination);
       source.start();
       QuelvaraUI.playing = source;
+      if (Module.page.soundPlayed) Module.page.soundPlayed(name);
     });
     return 1;
   },

@@ -187,17 +187,11 @@ class PageTest(unittest.TestCase):
         self.mouse('mouseReleased', *end, 0)
         self.wait_idle()
 
-    def touch(self, kind, points):
-        touch_points = [dict(zip(('x', 'y'), self.form_to_page(*point)), id=n) for n, point in enumerate(points)]
+    def touch(self, kind, points, ids=None):
+        """Fingers put down, moved or lifted (Chromium lifts the points named)."""
+        ids = ids or range(len(points))
+        touch_points = [dict(zip(('x', 'y'), self.form_to_page(*point)), id=n) for n, point in zip(ids, points)]
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': touch_points})
-
-    def drag_with_finger(self, start, end, steps=8):
-        self.touch('touchStart', [start])
-        for i in range(1, steps + 1):
-            self.touch('touchMove', [(start[0] + (end[0] - start[0]) * i // steps,
-                                      start[1] + (end[1] - start[1]) * i // steps)])
-        self.touch('touchEnd', [])
-        self.wait_idle()
 
     def cell_colours(self, cell):
         """The colours of a cell's image on the window's surface."""
@@ -250,6 +244,21 @@ class GameInThePage(PageTest):
         self.assertNotEqual(before['object'], after['object'])
         self.assertGreater(len(self.cell_colours(before['cell']) - {SILHOUETTE, WHITE}), 10)
         self.assertEqual(['İçinde            '], self.texts_at(530))
+        self.wait(lambda: self.js('return quelvara.lastSound()'), 'the sound of the right drop')
+        self.assertTrue(self.js('return quelvara.lastSound()').endswith('/dogru.wav'))
+
+    def test_a_dragged_object_leaves_the_texts_as_sharp_as_before(self):
+        self.open()
+        row = (0, 420, 600, 440)
+        before = self.js('return quelvara.screenPixels(...arguments)', *row)
+        self.assertGreater(before['dark'], 100)  # the row's texts are there
+        # Over the sample's row and away again, released beside the board.
+        self.mouse('mousePressed', *SAMPLE_CENTRE, 1)
+        for x, y in [(500, 425), (300, 430), (100, 420), (300, 300), (700, 530)]:
+            self.mouse('mouseMoved', x, y, 1)
+        self.mouse('mouseReleased', 700, 530, 0)
+        self.wait_idle()
+        self.assertEqual(before, self.js('return quelvara.screenPixels(...arguments)', *row))
 
     def test_a_wrong_drop_without_sound_is_answered_by_a_message(self):
         self.open()
@@ -268,7 +277,21 @@ class GameInThePage(PageTest):
     def test_finger_drag_onto_the_cell_places_the_object_on_a_phone(self):
         self.open(screen=PHONE)
         before = self.state()
-        self.drag_with_finger(SAMPLE_CENTRE, self.cell_centre(before['cell']))
+        start, end = SAMPLE_CENTRE, self.cell_centre(before['cell'])
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        # A second finger put down, moved and lifted while the first drags is
+        # not heard: its lifting over the board places nothing.
+        self.touch('touchStart', [start])
+        self.touch('touchMove', [middle])
+        self.touch('touchStart', [middle, end])
+        self.touch('touchMove', [middle, (end[0] + 5, end[1] + 5)])
+        self.touch('touchEnd', [(end[0] + 5, end[1] + 5)], ids=[1])
+        self.wait_idle()
+        self.assertIsNone(self.box())
+        self.assertEqual(before, self.state())
+        self.touch('touchMove', [end])
+        self.touch('touchEnd', [end])
+        self.wait_idle()
         self.assertEqual(1, self.state()['placed'])
         self.assertGreater(len(self.cell_colours(before['cell']) - {SILHOUETTE, WHITE}), 10)
 

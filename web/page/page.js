@@ -179,8 +179,9 @@ canvas.addEventListener('pointerdown', (event) => {
 });
 canvas.addEventListener('pointermove', (event) => {
   if (activePointer !== null && event.pointerId !== activePointer) return;
-  // A finger or pen that does not touch is not a pointer over the form.
-  if (activePointer === null && event.pointerType !== 'mouse') return;
+  // A finger that does not touch is not a pointer over the form; a pen
+  // held over it is, as a mouse is.
+  if (activePointer === null && event.pointerType === 'touch') return;
   sendPointer(1, event, -1);
 });
 function release(event) {
@@ -196,6 +197,7 @@ canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 let audioContext = null;
 let boardShownAt = null;
+let lastSound = null;
 
 const page = {
   formElement,
@@ -234,6 +236,9 @@ const page = {
     status.hidden = false;
     status.className = '';
     status.textContent = 'Quelvara kapandı. Yeniden başlatmak için sayfayı yenileyin.';
+  },
+  soundPlayed(name) {
+    lastSound = name;
   },
   audio() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -346,6 +351,20 @@ window.quelvara = {
   boardShownAt: () => boardShownAt,
   idle: () => running && !busy && waiting.length === 0,
   lastEventMilliseconds: () => lastEventMilliseconds,
+  lastSound: () => lastSound,
+  // The screen's pixels of the surface in an area of the form, for checking
+  // what the screen shows.
+  screenPixels(left, top, right, bottom) {
+    const context = canvas.getContext('2d');
+    const unit = canvas.width / formWidth;
+    const x = Math.round(left * unit), y = Math.round(top * unit);
+    const data = context.getImageData(x, y, Math.round(right * unit) - x, Math.round(bottom * unit) - y).data;
+    // A digest of the pixels (FNV-1a) and how many of them are dark.
+    let hash = 2166136261, dark = 0;
+    for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] < 128 * 3) ++dark;
+    return {hash, dark};
+  },
   shownTexts: () => page.shownTexts ? page.shownTexts() : [],
   gameState() {
     const state = program._malloc(6 * 4);
