@@ -366,12 +366,16 @@ class GameInThePage(PageTest):
                     self.answer_box()
                     self.wait_idle()
                 self.assertEqual(4, self.state()['placed'])
-                # The form fills the window's height or width, and the canvas
-                # has a pixel of the screen for each of its own.
-                size = self.js('''const c = document.getElementById("yuzey"); const r = c.getBoundingClientRect();
-                                  return [c.width, r.width * devicePixelRatio, r.height, r.width]''')
-                self.assertLessEqual(abs(size[0] - size[1]), 1.5)
-                self.assertTrue(abs(size[3] - screen['width']) < 2 or size[2] >= screen['height'] - 40, size)
+                # The form fills the room the page gives it, in height or in
+                # width, and the canvas has a pixel of the screen for each of
+                # its own.
+                size = self.js('''const c = document.getElementById("yuzey"), r = c.getBoundingClientRect();
+                                  const room = document.getElementById("sahne").getBoundingClientRect();
+                                  return {canvas: c.width, shown: r.width * devicePixelRatio, width: r.width,
+                                          height: r.height, roomWidth: room.width, roomHeight: room.height}''')
+                self.assertLessEqual(abs(size['canvas'] - size['shown']), 1.5, size)
+                self.assertTrue(abs(size['width'] - size['roomWidth']) < 1 or abs(size['height'] - size['roomHeight']) < 1,
+                                size)
                 self.screenshot(name)
 
 
