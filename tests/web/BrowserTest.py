@@ -274,6 +274,17 @@ class GameInThePage(PageTest):
         self.wait_idle()
         self.assertEqual(1, self.state()['placed'])
 
+    def test_a_resized_window_shows_what_a_page_opened_at_that_size_shows(self):
+        whole_form = (0, 0, 844, 552)
+        self.open('?seed=6', screen=PHONE)
+        opened_small = self.js('return quelvara.screenPixels(...arguments)', *whole_form)
+        small_width = self.js('return document.getElementById("yuzey").width')
+        self.open('?seed=6', screen=LAPTOP)
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', dict(
+            PHONE, screenWidth=PHONE['width'], screenHeight=PHONE['height']))
+        self.wait(lambda: self.js('return document.getElementById("yuzey").width') == small_width, 'the smaller window')
+        self.assertEqual(opened_small, self.js('return quelvara.screenPixels(...arguments)', *whole_form))
+
     def test_finger_drag_onto_the_cell_places_the_object_on_a_phone(self):
         self.open(screen=PHONE)
         before = self.state()
