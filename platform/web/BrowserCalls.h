@@ -12,8 +12,9 @@ extern "C" {
 
 // The font's own line height and descent, in whole pixels, into the two ints.
 void quelvara_font_metrics(const char* family, int pixelSize, int* lineHeightAndDescent);
-// How far the text advances the pen, in whole pixels.
-int quelvara_text_advance(const char* family, int pixelSize, const char* text);
+// How far the text advances the pen, in pixels and their fractions, as the
+// browser lays it out.
+double quelvara_text_width(const char* family, int pixelSize, const char* text);
 // Draws the text on its background into width x height pixels of 24 bits
 // (blue, green, red; rows stride bytes apart), its baseline at the row given.
 void quelvara_draw_text(const char* family, int pixelSize, const char* text, std::uint32_t textRgb,

@@ -53,36 +53,6 @@ mergeInto(LibraryManager.library, {
       }
       return known;
     },
-    // How far a text advances the pen. The value rows write hundreds of new
-    // numbers a move, and measuring a text is slow: the advance of a Latin
-    // text is the sum of its characters' where the font neither kerns nor
-    // joins any of its pairs, which is measured once for each pair that
-    // occurs; other texts are measured whole.
-    isLatin: function(text) {
-      return /^[\u0020-\u024F]+$/.test(text);
-    },
-    advances: {},
-    advance: function(family, pixelSize, text) {
-      const context = QuelvaraUI.contextIn(family, pixelSize);
-      if (text.length < 2 || !QuelvaraUI.isLatin(text))
-        return context.measureText(text).width;
-      const css = QuelvaraUI.textFont;
-      const known = QuelvaraUI.advances[css] || (QuelvaraUI.advances[css] = {});
-      const widthOf = (part) => {
-        let width = known[part];
-        if (width === undefined) width = known[part] = context.measureText(part).width;
-        return width;
-      };
-      let sum = widthOf(text[0]);
-      for (let i = 1; i < text.length; ++i) {
-        const single = widthOf(text[i]);
-        const pair = text[i - 1] + text[i];
-        if (widthOf(pair) !== widthOf(text[i - 1]) + single)
-          return context.measureText(text).width; // a kerned or joined pair: the whole text is measured
-        sum += single;
-      }
-      return sum;
-    },
     cssColor: function(rgb) {
       // 0x00BBGGRR
       return 'rgb(' + (rgb & 0xFF) + ',' + ((rgb >> 8) & 0xFF) + ',' + ((rgb >> 16) & 0xFF) + ')';
@@ -291,9 +261,9 @@ mergeInto(LibraryManager.library, {
     HEAP32[(into >> 2) + 1] = metrics.descent;
   },
 
-  quelvara_text_advance__deps: ['$QuelvaraUI'],
-  quelvara_text_advance: function(family, pixelSize, text) {
-    return Math.round(QuelvaraUI.advance(UTF8ToString(family), pixelSize, UTF8ToString(text)));
+  quelvara_text_width__deps: ['$QuelvaraUI'],
+  quelvara_text_width: function(family, pixelSize, text) {
+    return QuelvaraUI.contextIn(UTF8ToString(family), pixelSize).measureText(UTF8ToString(text)).width;
   },
 
   quelvara_draw_text__deps: ['$QuelvaraUI'],
