@@ -449,6 +449,18 @@ class ImageSets(PageTest):
 
 class OldBrowsersAndOffline(PageTest):
 
+    def test_a_screen_narrower_than_1024_pixels_is_told_and_the_program_ends(self):
+        narrow = dict(width=800, height=600, deviceScaleFactor=1, mobile=False)
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', dict(
+            narrow, screenWidth=narrow['width'], screenHeight=narrow['height']))
+        self.driver.get(self.server.url())
+        self.assertEqual('Bu program 1024x768 ve üstü çözünürlüklerde çalışır', self.wait_for_box())
+        self.assertEqual(['Tamam'], self.answer_box()[1])
+        # Start-up runs to its end, then the quit request ends the program.
+        self.wait(lambda: 'Quelvara kapandı' in self.js('return document.getElementById("durum").textContent'),
+                  'the end of the program')
+        self.assertTrue(self.js('return document.getElementById("form").hidden'))
+
     def test_a_browser_without_webassembly_is_told_in_turkish(self):
         script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                              {'source': 'delete window.WebAssembly;'})
