@@ -477,9 +477,14 @@ class OldBrowsersAndOffline(PageTest):
 
     def test_the_page_plays_offline_after_the_first_visit(self):
         self.open()
-        self.wait(lambda: self.js('return navigator.serviceWorker.controller !== null || (location.reload(), false)'),
+        # The worker has kept the page's files once it is active; a page
+        # opened from then on is its.
+        self.wait(lambda: self.js('return navigator.serviceWorker.getRegistration()'
+                                  '.then((registration) => !!(registration && registration.active))'),
                   'the service worker', seconds=60)
+        self.driver.refresh()
         self.wait_for_board()
+        self.assertTrue(self.js('return navigator.serviceWorker.controller !== null'))
         self.server.stop()
         try:
             self.driver.get(self.server.url('?seed=4'))
