@@ -5,17 +5,18 @@
 #include "app/Unit1.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 
 namespace {
 
-constexpr const char* Credits =
+constexpr const char* Credits = Translatable("AuxiliaryCommands",
     "Quelvara 1.0: Hu'nun yedi moment değişmeziyle şekil tanımayı gösteren bir yerleştirme oyunu. "
     "© 2026 Quelvara geliştiricileri. Kod MIT lisanslıdır; resimler Noto Color Emoji, harfler "
-    "Liberation yazı tiplerinden çizilmiştir (SIL Open Font License 1.1).";
+    "Liberation yazı tiplerinden çizilmiştir (SIL Open Font License 1.1).");
 constexpr int CreditsGap = 28;
-constexpr const char* Goal =
+constexpr const char* Goal = Translatable("AuxiliaryCommands",
     "AMAÇ: Sağ alt köşedeki büyük beyaz kutunun içindeki şekli üstüne tıklayıp sola doğru "
-    "sürükleyerek şeklin eşini bulmak";
+    "sürükleyerek şeklin eşini bulmak");
 
 // The strip under the board where the diagnostics write two rows of numbers.
 constexpr TRect DiagnosticRows{0, 500, 610, 530};
@@ -27,13 +28,17 @@ constexpr int ShownObjectRowY = 520;
 
 std::string AboutMessage()
 {
-    return Credits + std::string(CreditsGap, ' ') + Goal;
+    return Translate("AuxiliaryCommands", Credits) + std::string(CreditsGap, ' ') +
+           Translate("AuxiliaryCommands", Goal);
 }
 
 std::string DiagnosticMessage(int objectRow, int objectColumn, int shownObject)
 {
-    return "Yindex: " + IntToStr(objectRow) + ",Xindex: " + IntToStr(objectColumn) +
-           " YindKar: " + IntToStr(ObjectRowOf(shownObject)) + " XindKar: " + IntToStr(ObjectColumnOf(shownObject));
+    //: %1 and %2 the current object's row and column; %3 and %4 those of the object shown in the cell
+    //: whose number is the current object's.
+    return WithArguments(Translate("AuxiliaryCommands", "Yindex: %1,Xindex: %2 YindKar: %3 XindKar: %4"),
+                         {IntToStr(objectRow), IntToStr(objectColumn), IntToStr(ObjectRowOf(shownObject)),
+                          IntToStr(ObjectColumnOf(shownObject))});
 }
 
 void TForm1::Button3Click(TObject* Sender)

@@ -15,7 +15,7 @@ void TForm1::GiveFeedback(const char* soundFile, const char* message)
     if (game.SoundOn)
         sndPlaySoundA((ImageDirectory + soundFile).c_str(), SND_FILENAME | SND_ASYNC);
     else
-        ShowMessage(message);
+        ShowMessage(DragDropText(message));
 }
 
 void TForm1::Form1MouseDown(TObject*, TMouseButton, TShiftState, int, int)
@@ -51,7 +51,7 @@ void TForm1::Form1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
         GiveFeedback(WrongDropSoundFile, WrongDropMessage);
         break;
     case DropResult::AcrossCells:
-        ShowMessage(AcrossCellsMessage);
+        ShowMessage(DragDropText(AcrossCellsMessage));
         break;
     case DropResult::Nowhere:
         break;

@@ -3,6 +3,7 @@
 #include "images/ImageFiles.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/graphics/Translation.h"
 
 #include <string>
 
@@ -13,13 +14,16 @@ void ResolveImageDirectory()
         ImageDirectory = FallbackImageDirectory;
         candidate = ImageDirectory;
     }
-    const std::string caption = std::string(MarkerFile) + " dosyası bulunamadı";
-    std::string prompt = "Dizin adı giriniz ";
+    const std::string caption =
+        WithArguments(Translate("ImageDirectoryPrompt", "%1 dosyası bulunamadı"), {MarkerFile});
+    const std::string askForDirectory = Translate("ImageDirectoryPrompt", "Dizin adı giriniz ");
+    std::string prompt = askForDirectory;
     while (!HoldsImageSet(candidate)) {
         candidate = InputBox(caption, prompt, "");
         if (candidate.empty())
             throw ImageDirectoryNotGiven();
-        prompt = candidate + " dizininde " + MarkerFile + " yok.\nDizin adı giriniz ";
+        prompt = WithArguments(Translate("ImageDirectoryPrompt", "%1 dizininde %2 yok."), {candidate, MarkerFile}) +
+                 "\n" + askForDirectory;
     }
     ImageDirectory = candidate + PathSeparator;
 }

@@ -4,6 +4,7 @@
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Random.h"
+#include "platform/graphics/Translation.h"
 
 TForm1* Form1 = nullptr;
 
@@ -21,7 +22,7 @@ const TFont FormFont{"MS Sans Serif", -13, clWindowText};
 const TFont AboutButtonFont{"MS Sans Serif", -19, clWindowText};
 
 template <class Control>
-Control* Place(Control* control, const char* caption, Bounds bounds, int tabOrder)
+Control* Place(Control* control, const std::string& caption, Bounds bounds, int tabOrder)
 {
     control->SetCaption(caption);
     control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
@@ -36,7 +37,7 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
     BuildFromDescription();
 
     if (Screen->Width() < MinimumScreenWidth) {
-        ShowMessage("Bu program 1024x768 ve üstü çözünürlüklerde çalışır");
+        ShowMessage(Translate("MainWindow", "Bu program 1024x768 ve üstü çözünürlüklerde çalışır"));
         PostMessage(Application->Handle(), WM_QUIT, 0, 0);
     }
 
@@ -68,22 +69,23 @@ void TForm1::BuildFromDescription()
     SetWidth(DescribedBounds.width);
     SetHeight(DescribedBounds.height);
 
-    Button1 = Place(new TButton(this), "Bir Önceki", {641, 7, 85, 33}, 0);
-    Button2 = Place(new TButton(this), "Bir Sonraki", {740, 7, 93, 34}, 1);
-    Button3 = Place(new TButton(this), "Görüntüyü tazele", {720, 46, 113, 35}, 2);
-    Button4 = Place(new TButton(this), "Rasgele", {641, 47, 72, 34}, 3);
-    CheckBox1 = Place(new TCheckBox(this), "Sessiz", {644, 256, 79, 13}, 4);
-    Button5 = Place(new TButton(this), "Bilgisayar yerleştirsin", {642, 91, 195, 33}, 5);
-    Button6 = Place(new TButton(this), "HEPSİNİ bilgsayar yerleştirsin", {642, 130, 195, 40}, 6);
-    GroupBox1 = Place(new TGroupBox(this), "Font Tipi", {744, 184, 89, 65}, 7);
-    RadioButton1 = Place(new TRadioButton(GroupBox1), "Arial", {8, 16, 113, 17}, 0);
-    RadioButton2 = Place(new TRadioButton(GroupBox1), "Times", {8, 40, 113, 17}, 1);
-    GroupBox2 = Place(new TGroupBox(this), "Nesne Tipi", {640, 184, 89, 65}, 8);
-    RadioButton3 = Place(new TRadioButton(GroupBox2), "Resim", {8, 16, 113, 17}, 0);
-    RadioButton4 = Place(new TRadioButton(GroupBox2), "Harf", {8, 40, 113, 17}, 1);
+    // Every caption must fit its control in every language (a test measures them).
+    Button1 = Place(new TButton(this), Translate("MainWindow", "Bir Önceki"), {641, 7, 85, 33}, 0);
+    Button2 = Place(new TButton(this), Translate("MainWindow", "Bir Sonraki"), {740, 7, 93, 34}, 1);
+    Button3 = Place(new TButton(this), Translate("MainWindow", "Görüntüyü tazele"), {720, 46, 113, 35}, 2);
+    Button4 = Place(new TButton(this), Translate("MainWindow", "Rasgele", "offers a random object"), {641, 47, 72, 34}, 3);
+    CheckBox1 = Place(new TCheckBox(this), Translate("MainWindow", "Sessiz"), {644, 256, 79, 13}, 4);
+    Button5 = Place(new TButton(this), Translate("MainWindow", "Bilgisayar yerleştirsin"), {642, 91, 195, 33}, 5);
+    Button6 = Place(new TButton(this), Translate("MainWindow", "HEPSİNİ bilgsayar yerleştirsin"), {642, 130, 195, 40}, 6);
+    GroupBox1 = Place(new TGroupBox(this), Translate("MainWindow", "Font Tipi"), {744, 184, 89, 65}, 7);
+    RadioButton1 = Place(new TRadioButton(GroupBox1), Translate("MainWindow", "Arial"), {8, 16, 113, 17}, 0);
+    RadioButton2 = Place(new TRadioButton(GroupBox1), Translate("MainWindow", "Times"), {8, 40, 113, 17}, 1);
+    GroupBox2 = Place(new TGroupBox(this), Translate("MainWindow", "Nesne Tipi"), {640, 184, 89, 65}, 8);
+    RadioButton3 = Place(new TRadioButton(GroupBox2), Translate("MainWindow", "Resim"), {8, 16, 113, 17}, 0);
+    RadioButton4 = Place(new TRadioButton(GroupBox2), Translate("MainWindow", "Harf"), {8, 40, 113, 17}, 1);
     Button7 = Place(new TButton(this), "Button7", {696, 168, 75, 17}, 9);
-    Button8 = Place(new TButton(this), "Program hakkında", {640, 496, 193, 41}, 10);
-    CheckBox2 = Place(new TCheckBox(this), "Rasgele", {728, 256, 97, 17}, 11);
+    Button8 = Place(new TButton(this), Translate("MainWindow", "Program hakkında"), {640, 496, 193, 41}, 10);
+    CheckBox2 = Place(new TCheckBox(this), Translate("MainWindow", "Rasgele", "shuffles the board"), {728, 256, 97, 17}, 11);
 
     for (TControl* control : Children())
         control->SetFont(FormFont);

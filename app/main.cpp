@@ -3,14 +3,16 @@
 
 #include "app/Unit1.h"
 #include "app/ImageDirectoryPrompt.h"
+#include "app/LanguageChoice.h"
 #include "platform/desktop/DesktopIdentity.h"
 #include "platform/desktop/Forms.h"
 #include "platform/graphics/Exception.h"
 
-int main()
+int main(int argc, char** argv)
 {
     try {
         Application->Initialize();
+        ApplyLanguageChoice(argc, argv);
         SetDesktopIdentity(QUELVARA_APP_ID);
         Application->CreateForm(Form1);
         Application->Run();

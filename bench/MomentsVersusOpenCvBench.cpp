@@ -52,7 +52,7 @@ ImageClass LabSamples()
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView view{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
     for (int object = 0; object < ObjectCount; ++object) {
-        DrawSample(SampleSourceOf(pictures, object), PoseAt(object * 661 % PoseCount()), view);
+        DrawSample(SampleSourceOf(pictures, object), PoseAt(object * 661 % PoseCount()), view, BackgroundColor);
         samples.images.push_back(CopyOf(view.View()));
     }
     return samples;
@@ -64,9 +64,9 @@ ImageClass Shipped()
     const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
     const ObjectImages letters = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
     for (int object = 0; object < ObjectCount; ++object) {
-        shipped.images.push_back(CopyOf(pictures.candidates[object]->View()));
-        shipped.images.push_back(CopyOf(letters.candidates[object]->View()));
-        shipped.images.push_back(CopyOf(letters.timesLetters[object]->View()));
+        shipped.images.push_back(CopyOf(pictures.Candidate(object).View()));
+        shipped.images.push_back(CopyOf(letters.Candidate(object).View()));
+        shipped.images.push_back(CopyOf(letters.Of(ImageKind::TimesLetter, object).View()));
     }
     return shipped;
 }
@@ -140,8 +140,9 @@ void BM_MomentsVersusOpenCv(benchmark::State& state)
 BENCHMARK(BM_MomentsVersusOpenCv)->DenseRange(0, 3)->MinTime(2.0);
 
 // The lab measures many samples at once: the moments of a class's shape runs
-// (found beforehand), one shape after the other and side by side, in
-// alternating rounds. Printed: ns per shape pixel both ways.
+// (found beforehand), one shape after the other (MomentsOfShapes takes this
+// way where the processor has fused multiply-adds) and side by side in the
+// lanes, in alternating rounds. Printed: ns per shape pixel both ways.
 void BM_MomentsSideBySide(benchmark::State& state)
 {
     const ImageClass& images = ClassOf(int(state.range(0)));
@@ -161,7 +162,7 @@ void BM_MomentsSideBySide(benchmark::State& state)
         for (const auto& runsOfImage : shapes)
             benchmark::DoNotOptimize(MomentsOfRuns(runsOfImage));
         const auto middle = Clock::now();
-        MomentsOfShapes(shapes, results);
+        MomentsOfShapesSideBySide(shapes, results);
         benchmark::DoNotOptimize(results.data());
         const auto end = Clock::now();
         oneByOneBest = std::min(oneByOneBest, std::chrono::duration<double, std::nano>(middle - start).count());

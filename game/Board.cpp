@@ -3,13 +3,14 @@
 #include "game/Game.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 
 #include <numeric>
 #include <utility>
 
 std::string EndOfGameMessage(int gameNumber)
 {
-    return "Hepsi Yerleştirildi... " + IntToStr(gameNumber) + ". Oyun";
+    return WithArguments(Translate("Board", "Hepsi Yerleştirildi... %1. Oyun"), {IntToStr(gameNumber)});
 }
 
 void Game::SetCurrentObject(int objectIndex)
@@ -22,7 +23,7 @@ int Game::CellOfObject(int objectIndex) const
     for (int cell = 0; cell < ObjectCount; ++cell)
         if (Arrangement[cell] == objectIndex)
             return cell;
-    throw Exception("Nesne " + IntToStr(objectIndex) + " tahtada yok");
+    throw Exception(WithArguments(Translate("Board", "Nesne %1 tahtada yok"), {IntToStr(objectIndex)}));
 }
 
 void Game::ShuffleArrangement(const RandomSource& random)

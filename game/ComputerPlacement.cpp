@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 
 #include <cstdint>
 
@@ -23,26 +24,24 @@ std::string RowAndColumn(int row, int column)
     return IntToStr(row) + "_" + IntToStr(column);
 }
 
-// What every message of the computer ends with: the sample's pose and the
-// object it places.
-std::string PoseAndPlacement(int angle, float scale, int objectRow, int objectColumn)
-{
-    return "(" + IntToStr(angle) + "|" + ScaleText(scale) + ") doğru yere yerleştiriyorum: (" +
-           RowAndColumn(objectRow, objectColumn) + ")";
-}
-
 } // namespace
 
 std::string WrongChoiceMessage(int chosenRow, int chosenColumn, int angle, float scale, int objectRow,
                                int objectColumn)
 {
-    return "Bilgisayar hata yaptı: (" + RowAndColumn(chosenRow, chosenColumn) + ")," +
-           PoseAndPlacement(angle, scale, objectRow, objectColumn);
+    return WithArguments(
+        //: %1 the object chosen (row_column), %2 the sample's angle, %3 its scale, %4 the object placed.
+        Translate("ComputerPlacement", "Bilgisayar hata yaptı: (%1),(%2|%3) doğru yere yerleştiriyorum: (%4)"),
+        {RowAndColumn(chosenRow, chosenColumn), IntToStr(angle), ScaleText(scale),
+         RowAndColumn(objectRow, objectColumn)});
 }
 
 std::string NoChoiceMessage(int angle, float scale, int objectRow, int objectColumn)
 {
-    return "Bilgisayar hiçbir nesneyi seçemedi: " + PoseAndPlacement(angle, scale, objectRow, objectColumn);
+    return WithArguments(
+        //: %1 the sample's angle, %2 its scale, %3 the object placed (row_column).
+        Translate("ComputerPlacement", "Bilgisayar hiçbir nesneyi seçemedi: (%1|%2) doğru yere yerleştiriyorum: (%3)"),
+        {IntToStr(angle), ScaleText(scale), RowAndColumn(objectRow, objectColumn)});
 }
 
 ComputerComparison Game::CompareWithEveryCandidate() const

@@ -4,7 +4,10 @@
 // operation of the Game.
 
 #include "images/Objects.h"
+#include "platform/graphics/Translation.h"
 #include "platform/graphics/Types.h"
+
+#include <string>
 
 // Where the dragged object was last drawn; this value means nowhere.
 constexpr TPoint NoDragPosition{-1000, -1000};
@@ -13,14 +16,21 @@ constexpr TPoint NoDragPosition{-1000, -1000};
 // there, would lie inside one cell. The inside text ends in 12 blanks that
 // cover the tail of the longer text it replaces.
 constexpr TPoint DropIndicatorPosition{0, 530};
-inline constexpr const char* InsideText = "İçinde            ";
-inline constexpr const char* NotInsideText = "İçinde değil";
+//: Ends in blanks that cover the tail of the longer "İçinde değil" written before it.
+inline constexpr const char* InsideText = Translatable("DragDrop", "İçinde            ");
+inline constexpr const char* NotInsideText = Translatable("DragDrop", "İçinde değil");
 
 // Feedback on a drop: sounds from the image directory (RightDropSoundFile and
 // WrongDropSoundFile), or messages when the sounds are off.
-inline constexpr const char* RightDropMessage = "Doğru";
-inline constexpr const char* WrongDropMessage = "Yanlış";
-inline constexpr const char* AcrossCellsMessage = "Şekil kutunun içinde değil";
+inline constexpr const char* RightDropMessage = Translatable("DragDrop", "Doğru");
+inline constexpr const char* WrongDropMessage = Translatable("DragDrop", "Yanlış");
+inline constexpr const char* AcrossCellsMessage = Translatable("DragDrop", "Şekil kutunun içinde değil");
+
+// One of the texts above in the language in use.
+inline std::string DragDropText(const char* sourceText)
+{
+    return Translate("DragDrop", sourceText);
+}
 
 // The top-left corner of the object's image when the pointer holds it by its
 // centre.

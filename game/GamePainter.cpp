@@ -101,7 +101,7 @@ void GamePainter::DrawComparison(const ComputerComparison& comparison)
 
 void GamePainter::DrawDropIndicator(bool inside)
 {
-    canvas_.TextOut(DropIndicatorPosition.X, DropIndicatorPosition.Y, inside ? InsideText : NotInsideText);
+    canvas_.TextOut(DropIndicatorPosition.X, DropIndicatorPosition.Y, DragDropText(inside ? InsideText : NotInsideText));
 }
 
 void GamePainter::DrawDraggedObject(const Game& game, int x, int y)

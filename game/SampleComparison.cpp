@@ -4,6 +4,7 @@
 #include "images/ImageSet.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
 
 #include <string>
@@ -11,25 +12,23 @@
 namespace {
 
 // An image without shape pixels has no centroid and no moments: the command
-// stops here, before anything is stored or drawn.
-ShapeMoments MeasureShape(PixelView image, const std::string& imageName)
+// stops here, before anything is stored or drawn, with the message given.
+template <class Message>
+ShapeMoments MeasureShape(PixelView image, const Message& noShapeMessage)
 {
     const ShapeMoments moments = ComputeShapeMoments(image);
     if (moments.pixelCount == 0)
-        throw Exception(imageName + " hiç şekil pikseli yok: momentler hesaplanamaz");
+        throw Exception(noShapeMessage());
     return moments;
-}
-
-std::string ObjectName(int row, int column)
-{
-    return "(" + IntToStr(row) + "_" + IntToStr(column) + ")";
 }
 
 } // namespace
 
 SampleRow Game::ComputeSampleMoments()
 {
-    const ShapeMoments sample = MeasureShape(SampleImage.View(), "Örnek resimde");
+    const ShapeMoments sample = MeasureShape(SampleImage.View(), [] {
+        return Translate("SampleComparison", "Örnek resimde hiç şekil pikseli yok: momentler hesaplanamaz");
+    });
     SampleRow row = SampleRowTexts(sample);
     SampleMoments = sample;
     return row;
@@ -43,7 +42,11 @@ CandidateComparison Game::CompareWithCandidate(int row, int column) const
     CandidateComparison comparison;
     comparison.row = row;
     comparison.column = column;
-    comparison.CandidateMoments = MeasureShape(image, "Nesne resminde " + ObjectName(row, column));
+    comparison.CandidateMoments = MeasureShape(image, [row, column] {
+        return WithArguments(
+            Translate("SampleComparison", "Nesne resminde (%1_%2) hiç şekil pikseli yok: momentler hesaplanamaz"),
+            {IntToStr(row), IntToStr(column)});
+    });
     comparison.OrtOran = ComputeOrtOran(SampleMoments, comparison.CandidateMoments);
     comparison.FarkKareToplam = ComputeFarkKareToplam(SampleMoments, comparison.CandidateMoments);
     comparison.rows = CandidateRowTexts(SampleMoments, comparison.CandidateMoments, comparison.OrtOran,

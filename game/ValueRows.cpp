@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
+#include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
 #include "recognition/WideTruncation.h"
 
@@ -9,12 +10,6 @@
 #include <cmath>
 
 namespace {
-
-const std::string SampleLabel = "Aktif:";
-const std::string CandidateLabel = "Yerleş.:";
-const std::string RatioLabel = "Oran: ";
-const std::string OrtOranLabel = "OrtOran: ";
-const std::string FarkKareToplamLabel = "FarkKareToplam x 100: ";
 
 std::string TruncatedText(double value)
 {
@@ -40,7 +35,8 @@ std::string InvariantText(float phi)
 std::string MeasureText(float value, const std::string& name, double displayScale = 1)
 {
     if (!std::isfinite(value))
-        throw Exception("Geçersiz kayan nokta işlemi: " + name + " 32 bitlik sayı aralığının dışında");
+        throw Exception(WithArguments(
+            Translate("ValueRows", "Geçersiz kayan nokta işlemi: %1 32 bitlik sayı aralığının dışında"), {name}));
     return FloatToStr(double(value) * displayScale);
 }
 
@@ -56,7 +52,7 @@ void AddMeasurements(std::vector<PlacedText>& texts, int y, const ShapeMoments& 
 
 std::vector<PlacedText> SampleRowTexts(const ShapeMoments& sample)
 {
-    std::vector<PlacedText> texts{{LabelColumn, SampleRowTop, SampleLabel}};
+    std::vector<PlacedText> texts{{LabelColumn, SampleRowTop, Translate("ValueRows", "Aktif:")}};
     AddMeasurements(texts, SampleRowTop, sample);
     const auto phi = Invariants(sample);
     for (int k = 1; k <= InvariantCount; ++k)
@@ -67,8 +63,8 @@ std::vector<PlacedText> SampleRowTexts(const ShapeMoments& sample)
 std::vector<PlacedText> CandidateRowTexts(const ShapeMoments& sample, const ShapeMoments& candidate,
                                           float ortOran, float farkKareToplam)
 {
-    std::vector<PlacedText> texts{{LabelColumn, CandidateRowTop, CandidateLabel},
-                                  {LabelColumn, RatioRowTop, RatioLabel}};
+    std::vector<PlacedText> texts{{LabelColumn, CandidateRowTop, Translate("ValueRows", "Yerleş.:")},
+                                  {LabelColumn, RatioRowTop, Translate("ValueRows", "Oran: ")}};
     AddMeasurements(texts, CandidateRowTop, candidate);
     const auto samplePhi = Invariants(sample);
     const auto candidatePhi = Invariants(candidate);
@@ -77,9 +73,12 @@ std::vector<PlacedText> CandidateRowTexts(const ShapeMoments& sample, const Shap
         texts.push_back({x, CandidateRowTop, InvariantText(candidatePhi[k - 1])});
         texts.push_back({x, RatioRowTop, TruncatedRatioText(InvariantRatio(samplePhi[k - 1], candidatePhi[k - 1]))});
     }
-    texts.push_back({LabelColumn, MeasuresRowTop, OrtOranLabel + MeasureText(ortOran, "OrtOran")});
+    texts.push_back({LabelColumn, MeasuresRowTop,
+                     //: The measure's own name, as the lab and its documentation write it.
+                     Translate("ValueRows", "OrtOran: ") + MeasureText(ortOran, "OrtOran")});
     texts.push_back({FarkKareToplamColumn, MeasuresRowTop,
-                     FarkKareToplamLabel +
+                     //: The measure's own name, as the lab and its documentation write it.
+                     Translate("ValueRows", "FarkKareToplam x 100: ") +
                          MeasureText(farkKareToplam, "FarkKareToplam", FarkKareToplamDisplayScale)});
     return texts;
 }

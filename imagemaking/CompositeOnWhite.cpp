@@ -1,5 +1,7 @@
 #include "CompositeOnWhite.h"
 
+#include "FloodFill.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -29,38 +31,21 @@ void EraseNearWhitePieces(QImage& drawing)
     const int height = drawing.height();
     auto pixelAt = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(drawing.scanLine(y))[x]; };
 
-    std::vector<bool> visited(std::size_t(width) * std::size_t(height), false);
+    const auto covered = [&](int x, int y) { return IsCovered(pixelAt(x, y)); };
+
+    std::vector<bool> seen(std::size_t(width) * std::size_t(height), false);
     std::vector<QPoint> piece;
-    std::vector<QPoint> pending;
     for (int startY = 0; startY < height; ++startY) {
         for (int startX = 0; startX < width; ++startX) {
-            const std::size_t start = std::size_t(startY) * std::size_t(width) + std::size_t(startX);
-            if (visited[start] || !IsCovered(pixelAt(startX, startY)))
-                continue;
-            // Gather the piece by flood fill over its eight neighbours.
+            // The piece of the covered pixels joined to this one, unless an
+            // earlier piece took it in.
+            const QPoint start(startX, startY);
             piece.clear();
-            pending.assign(1, QPoint(startX, startY));
-            visited[start] = true;
             bool shows = false;
-            while (!pending.empty()) {
-                const QPoint point = pending.back();
-                pending.pop_back();
-                piece.push_back(point);
-                shows = shows || Shows(pixelAt(point.x(), point.y()));
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int x = point.x() + dx;
-                        const int y = point.y() + dy;
-                        if (x < 0 || y < 0 || x >= width || y >= height)
-                            continue;
-                        const std::size_t index = std::size_t(y) * std::size_t(width) + std::size_t(x);
-                        if (visited[index] || !IsCovered(pixelAt(x, y)))
-                            continue;
-                        visited[index] = true;
-                        pending.emplace_back(x, y);
-                    }
-                }
-            }
+            FloodFill(width, height, seen, std::span(&start, 1), covered, [&](int x, int y) {
+                piece.emplace_back(x, y);
+                shows = shows || Shows(pixelAt(x, y));
+            });
             if (!shows) {
                 for (const QPoint& point : piece)
                     pixelAt(point.x(), point.y()) = qRgba(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include "ImageSetFonts.h"
+#include "QtText.h"
 
 #include "images/ImageFiles.h"
 #include "images/Objects.h"
@@ -30,7 +31,7 @@ QImage MakeContactSheet(const std::vector<RenderedImage>& images)
 {
     std::vector<QString> names;
     for (const ImageSetObject& object : ImageSetObjects)
-        names.push_back(QString::fromUtf8(object.name.data(), qsizetype(object.name.size())));
+        names.push_back(QtText(object.name));
     return MakeContactSheet(images, names);
 }
 
@@ -55,7 +56,7 @@ QImage MakeContactSheet(const std::vector<RenderedImage>& images, const std::vec
                         ObjectRowOf(rendered.objectIndex) * (TileHeight + TileGap);
         painter.drawImage(left, top, rendered.image);
 
-        QString label = QString::fromStdString(rendered.fileName);
+        QString label = QtText(rendered.fileName);
         if (rendered.kind == ImageKind::Picture)
             label += '\n' + names[std::size_t(rendered.objectIndex)];
         painter.drawText(QRect(left, top + ImageHeight, TileWidth, LabelLines * LabelLineHeight),

@@ -7,6 +7,8 @@
 #include "SoundSynthesis.h"
 #include "WavFile.h"
 
+#include "QtText.h"
+
 #include "images/ImageFiles.h"
 #include "images/Objects.h"
 
@@ -19,8 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 bool IsVariationSelector(char32_t codePoint) { return codePoint >= 0xFE00 && codePoint <= 0xFE0F; }
 
@@ -81,8 +81,7 @@ void RequireDistinctImages(const std::vector<RenderedImage>& images)
                                              .arg(images[a].objectIndex)
                                              .arg(images[b].objectIndex)
                                              .arg(KindName(images[a].kind))
-                                             .arg(QString::fromStdString(images[a].fileName),
-                                                  QString::fromStdString(images[b].fileName))
+                                             .arg(QtText(images[a].fileName), QtText(images[b].fileName))
                                              .toStdString());
 }
 
@@ -128,7 +127,7 @@ ImageSetContent ShippedContent()
 {
     ImageSetContent content{{}, ArialFamily.family, TimesFamily.family};
     for (const ImageSetObject& object : ImageSetObjects)
-        content.objects.push_back({Utf8(object.letter), Utf8(object.name), std::u32string(object.emoji), {}, {}});
+        content.objects.push_back({QtText(object.letter), QtText(object.name), std::u32string(object.emoji), {}, {}});
     return content;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/InstalledFiles.h"
+#include "platform/graphics/Translation.h"
 
 namespace {
 
@@ -61,9 +62,10 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
 {
     image.LoadFromFile(fileName);
     if (image.Width() != ImageWidth || image.Height() != ImageHeight)
-        throw Exception(fileName + " dosyasının boyutu " + IntToStr(image.Width()) + " x " +
-                        IntToStr(image.Height()) + "; resimler " + IntToStr(ImageWidth) + " x " +
-                        IntToStr(ImageHeight) + " olmalı");
+        throw Exception(
+            WithArguments(Translate("ImageSet", "%1 dosyasının boyutu %2 x %3; resimler %4 x %5 olmalı"),
+                          {fileName, IntToStr(image.Width()), IntToStr(image.Height()), IntToStr(ImageWidth),
+                           IntToStr(ImageHeight)}));
 }
 
 bool HoldsImageSet(const std::string& directory)
@@ -89,7 +91,8 @@ void LoadFromDirectory(ImageKind kind, int row, int column)
     TBitmap& image = ImageOf(kind, row, column);
     LoadObjectImage(image, fileName);
     if (!HasShapePixel(image.View()))
-        throw Exception(fileName + " dosyasında hiç şekil yok: bütün pikselleri beyaz");
+        throw Exception(
+            WithArguments(Translate("ImageSet", "%1 dosyasında hiç şekil yok: bütün pikselleri beyaz"), {fileName}));
 }
 
 } // namespace

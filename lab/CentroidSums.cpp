@@ -14,5 +14,5 @@ CentroidSums ExactCentroidSums(const PixelView& image)
 
 bool CentroidSumsAreExact(const CentroidSums& sums)
 {
-    return sums.columns < FloatExactIntegerLimit && sums.rows < FloatExactIntegerLimit;
+    return sums.columns <= LargestExactFloatSum && sums.rows <= LargestExactFloatSum;
 }

@@ -4,6 +4,7 @@
 #include "lab/ImageOptions.h"
 #include "lab/ObjectNames.h"
 #include "lab/OutputFile.h"
+#include "lab/PictureStyle.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
@@ -13,6 +14,7 @@
 #include "recognition/InvariantComparison.h"
 #include "sample/Pose.h"
 #include "sample/SampleRenderer.h"
+#include "imagemaking/QtText.h"
 
 #include <QPainter>
 
@@ -35,7 +37,7 @@ options:
   --angle A        the angle in whole degrees, 0..359
   --scale-step S   the scale step, 0..54: scale (S + 50) / 70
   -o FILE.png      also a picture of the sample beside those five candidates
-                   with their values
+                   with their values (its name ends in .png)
 )";
 
 namespace {
@@ -136,8 +138,7 @@ constexpr int PictureMargin = 12;
 constexpr int CaptionLine = 15;
 constexpr int CandidateSlot = ImageWidth + 2 * PictureMargin + 40;
 constexpr int FrameWidth = 3;
-constexpr QRgb RightFrame = 0xFF2CA02C;
-constexpr QRgb WrongChoiceFrame = 0xFFD62728;
+constexpr QRgb SampleFrameColor = 0xFFA0A0A0;
 
 QImage DrawExplanation(const Explanation& explanation, const ObjectImages& images, const TBitmap& sample,
                        const ObjectNames& names)
@@ -148,19 +149,19 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    QFont font(TextFontFamily);
+    font.setPixelSize(TextPixelSize);
     painter.setFont(font);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(QColor::fromRgb(TextColor));
 
     const int top = PictureMargin + CaptionLine;
     painter.drawText(QRect(PictureMargin, PictureMargin, SampleSize + PictureMargin, CaptionLine),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString("sample: " + ObjectLabel(explanation.object, names)));
+                     QtText("sample: " + ObjectLabel(explanation.object, names)));
     painter.drawImage(PictureMargin, top, QtImageOf(sample));
-    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter.setPen(QColor::fromRgb(SampleFrameColor));
     painter.drawRect(PictureMargin - 1, top - 1, SampleSize + 1, SampleSize + 1);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(QColor::fromRgb(TextColor));
     painter.drawText(QRect(PictureMargin, top + SampleSize, SampleSize, CaptionLine), Qt::AlignLeft | Qt::AlignVCenter,
                      QString("%1°, scale %2").arg(explanation.pose.angle).arg(double(ScaleOfStep(explanation.pose.scaleStep)), 0, 'f', 3));
     const std::size_t rightRank = std::size_t(
@@ -177,20 +178,20 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         const QRect image(left, top + (SampleSize - ImageHeight) / 2, ImageWidth, ImageHeight);
         painter.drawText(QRect(left, PictureMargin, CandidateSlot - PictureMargin, CaptionLine),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString("#" + std::to_string(rank + 1) + " " +
+                         QtText("#" + std::to_string(rank + 1) + " " +
                                                 ObjectLabel(candidate.object, names)));
-        painter.drawImage(image.topLeft(), QtImageOf(*images.candidates[candidate.object]));
+        painter.drawImage(image.topLeft(), QtImageOf(images.Candidate(candidate.object)));
         const bool right = candidate.object == explanation.object;
         const bool chosen = candidate.object == explanation.outcome.chosen;
         if (right || chosen) {
-            painter.setPen(QPen(QColor::fromRgb(right ? RightFrame : WrongChoiceFrame), FrameWidth));
+            painter.setPen(QPen(QColor::fromRgb(right ? RightChoiceColor : WrongChoiceColor), FrameWidth));
             painter.drawRect(image.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
-            painter.setPen(QColor(0x20, 0x20, 0x20));
+            painter.setPen(QColor::fromRgb(TextColor));
         }
         const QString lines[] = {
             "FarkKareToplam",
-            "  " + QString::fromStdString(Number(candidate.farkKareToplam)),
-            "OrtOran " + QString::fromStdString(Number(candidate.ortOran)),
+            "  " + QtText(Number(candidate.farkKareToplam)),
+            "OrtOran " + QtText(Number(candidate.ortOran)),
             QString(right && chosen ? "right, chosen" : right ? "right object" : chosen ? "chosen (wrong)" : ""),
         };
         int y = top + SampleSize;
@@ -206,8 +207,8 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
 
 int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
 {
-    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", nullptr);
-    const ObjectMode mode = ModeOf(options.images);
+    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", PngFormat, false);
+    const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
     const ObjectNames names = ObjectNamesOf(directory);
@@ -240,7 +241,7 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (!options.output.empty()) {
         // Written whole or not at all, as every output of the lab.
         OutputFile picture(options.output);
-        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), "PNG");
+        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), PngFormat);
         picture.Commit();
     }
     return ExitSuccess;

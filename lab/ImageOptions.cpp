@@ -27,7 +27,9 @@ bool TakeImageOption(Arguments& arguments, const std::string& argument, ImageOpt
     return true;
 }
 
-ObjectMode ModeOf(const ImageOptions& options)
+ObjectMode ImageOptions::Mode() const
 {
-    return ModeOfOptions(options.letters, options.times);
+    if (times && !letters)
+        throw UsageError("--times chooses the typeface of letter samples: it needs --letters");
+    return ModeOf(letters, !times);
 }

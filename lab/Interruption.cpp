@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <csignal>
-#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,10 +12,23 @@ namespace {
 std::atomic<int> receivedSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr int WatchedSignals[] = {SIGINT, SIGTERM};
 constexpr int ShellSignalStatusBase = 128;
 
-struct sigaction previousActions[std::size(WatchedSignals)];
+// The signals whose default action ends the process and that a process may
+// catch. The ones a fault raises (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// SIGTRAP, SIGSYS) are left alone: after them the work cannot go on to a
+// clean end. SIGXFSZ is ignored for the whole run (see main), so a file grown
+// too large is a write error the commands report.
+std::vector<int> WatchedSignals()
+{
+    std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+                                SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
+        signals.push_back(realTime);
+    return signals;
+}
+
+std::vector<std::pair<int, struct sigaction>> previousActions;
 
 extern "C" void NoteSignal(int signalNumber)
 {
@@ -29,14 +43,18 @@ InterruptionWatch::InterruptionWatch()
     struct sigaction action {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(WatchedSignals); ++i)
-        sigaction(WatchedSignals[i], &action, &previousActions[i]);
+    for (const int signalNumber : WatchedSignals()) {
+        struct sigaction previous {};
+        sigaction(signalNumber, &action, &previous);
+        previousActions.emplace_back(signalNumber, previous);
+    }
 }
 
 InterruptionWatch::~InterruptionWatch()
 {
-    for (std::size_t i = 0; i < std::size(WatchedSignals); ++i)
-        sigaction(WatchedSignals[i], &previousActions[i], nullptr);
+    for (const auto& [signalNumber, previous] : previousActions)
+        sigaction(signalNumber, &previous, nullptr);
+    previousActions.clear();
 }
 
 bool InterruptionRequested()

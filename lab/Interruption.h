@@ -1,12 +1,14 @@
 #pragma once
-// Ctrl+C (SIGINT) and SIGTERM during long work. The signal handler only
-// notes the signal; the work looks at the note and stops, so that its output
-// files are thrown away cleanly and the program ends with the shell's status
-// for the signal, 128 + its number (130 for Ctrl+C).
+// Signals that end a process, during the lab's work: Ctrl+C (SIGINT),
+// SIGTERM, a hang-up (SIGHUP), a quit (SIGQUIT) and every other signal whose
+// default is to end the process and that can be caught. The signal handler
+// only notes the signal; the work looks at the note and stops, so that its
+// temporary files and folders are thrown away cleanly and the program ends
+// with the shell's status for the signal, 128 + its number (130 for Ctrl+C).
 
 #include <exception>
 
-// While one exists, SIGINT and SIGTERM are noted instead of ending the
+// While one exists, the watched signals are noted instead of ending the
 // process; the handlers before it come back when it ends.
 class InterruptionWatch {
 public:

@@ -2,24 +2,25 @@
 
 #include "lab/CommandLine.h"
 #include "lab/FontSystem.h"
+#include "lab/Interruption.h"
+#include "lab/LibraryMessages.h"
 #include "lab/ObjectNames.h"
-#include "lab/PictureFolder.h"
+#include "lab/OutputFolder.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionReport.h"
 #include "lab/RecognitionRun.h"
 #include "lab/RecognitionSummary.h"
 #include "imagemaking/ContactSheet.h"
+#include "imagemaking/EncodedImage.h"
 #include "imagemaking/ImageSetRendering.h"
+#include "imagemaking/PictureFolder.h"
+#include "imagemaking/QtText.h"
 
-#include <QBuffer>
 #include <QTextBoundaryFinder>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 const char* const MakeSetHelp = R"(usage: quelvara-lab make-set [--pictures DIR] [--letters "ABC..."]
                              [--sans FAMILY] [--serif FAMILY] -o OUT
@@ -32,9 +33,11 @@ the objects' names (nesneler.txt), then measures how well the computer tells
 the objects apart (as 'recognize --poses 20' does, in all three modes).
 
 options:
-  --pictures DIR   30 pictures (PNG, JPEG, SVG or BMP) in file-name order, or
-                   the ones listed in DIR/liste.txt, one line per object:
-                   FILE LETTER NAME
+  --pictures DIR   30 pictures (PNG, JPEG, GIF, SVG or BMP; WebP where Qt's
+                   extra image formats are installed) in file-name order,
+                   or the ones listed in DIR/liste.txt, one line per
+                   object: FILE LETTER NAME. A picture whose shape covers
+                   nearly all of it (paper that is not white) is warned of
   --letters TEXT   30 letters, in order (blanks between them are ignored)
   --sans FAMILY    the font family of the letters the computer compares
                    with (default Liberation Sans, the Arial role)
@@ -66,9 +69,6 @@ struct MakeSetOptions {
     std::string output;
 };
 
-std::string Text(const QString& text) { return text.toStdString(); }
-QString QText(const std::string& text) { return QString::fromStdString(text); }
-
 MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
 {
     MakeSetOptions options;
@@ -96,10 +96,13 @@ MakeSetOptions ParseMakeSetOptions(const std::vector<std::string>& arguments)
 }
 
 // The letters of the text: its characters as a reader sees them (a letter
-// with a combining mark is one), blanks left out.
+// with a combining mark is one), blanks left out. Text that is not UTF-8 is a
+// usage error: its bytes would become letters no font has.
 std::vector<QString> LettersOf(const std::string& text)
 {
-    const QString letters = QText(text);
+    if (!IsUtf8(text))
+        throw UsageError("--letters: not UTF-8 text");
+    const QString letters = QtText(text);
     std::vector<QString> result;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, letters);
     qsizetype start = 0;
@@ -112,11 +115,50 @@ std::vector<QString> LettersOf(const std::string& text)
     return result;
 }
 
-ImageSetContent ContentOf(const MakeSetOptions& options)
+// The picture's drawing; a message that it cannot be read carries the image
+// library's own words on it.
+QImage ReadPicture(const QString& path)
+{
+    LibraryMessageCapture libraryMessages;
+    try {
+        return ReadPictureDrawing(path);
+    } catch (const std::runtime_error& error) {
+        throw WorkError(libraryMessages.With(error.what()));
+    }
+}
+
+// The files of a picture folder that were not read, when they are why it
+// holds too few pictures: "; not read: a.webp, b.webp and 3 more (pictures
+// are .png, .jpg, ... files)".
+std::string SkippedText(const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return "";
+    constexpr qsizetype ShownFiles = 10;
+    const QStringList shown = skipped.mid(0, ShownFiles);
+    std::string text = "; not read: " + shown.join(", ").toStdString();
+    if (skipped.size() > shown.size())
+        text += " and " + std::to_string(skipped.size() - shown.size()) + " more";
+    return text + " (pictures are " + PictureFileEndings().join(", ").toStdString() + " files)";
+}
+
+// A picture whose shape covers nearly its whole frame is told of: most
+// likely the paper of a scan was taken for shape.
+void WarnOfAFullFrame(const QString& path, const QImage& drawing, std::ostream& err)
+{
+    const double share = ShapeShare(drawing);
+    if (share < NearlyWholeFrame)
+        return;
+    err << "quelvara-lab make-set: warning: " << path.toStdString() << ": its shape covers " << int(share * 100)
+        << "% of the picture: paper that is not white (cream, grey or noisy) is taken for shape; scan on white "
+           "paper, or use a picture with a transparent background\n";
+}
+
+ImageSetContent ContentOf(const MakeSetOptions& options, std::ostream& err)
 {
     ImageSetContent content = ShippedContent();
-    content.sansFamily = QText(options.sansFamily);
-    content.serifFamily = QText(options.serifFamily);
+    content.sansFamily = QtText(options.sansFamily);
+    content.serifFamily = QtText(options.serifFamily);
     if (options.letters) {
         const std::vector<QString> letters = LettersOf(*options.letters);
         if (int(letters.size()) != ObjectCount)
@@ -126,13 +168,17 @@ ImageSetContent ContentOf(const MakeSetOptions& options)
             content.objects[object].letter = letters[object];
     }
     if (!options.picturesFolder.empty()) {
-        const std::vector<FolderPicture> pictures = PicturesOfFolder(QText(options.picturesFolder));
+        const PictureFolder folder = PicturesOfFolder(QtText(options.picturesFolder));
+        const std::vector<FolderPicture>& pictures = folder.pictures;
         if (int(pictures.size()) != ObjectCount)
-            throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) + " pictures; a set needs " +
-                            std::to_string(ObjectCount));
+            throw WorkError(options.picturesFolder + " holds " + std::to_string(pictures.size()) +
+                            " pictures; a set needs " + std::to_string(ObjectCount) +
+                            (int(pictures.size()) < ObjectCount ? SkippedText(folder.skipped) : ""));
         for (int object = 0; object < ObjectCount; ++object) {
+            StopIfInterrupted();
             ObjectDrawing& drawing = content.objects[object];
-            drawing.picture = ReadPictureDrawing(pictures[object].path);
+            drawing.picture = ReadPicture(pictures[object].path);
+            WarnOfAFullFrame(pictures[object].path, drawing.picture, err);
             drawing.pictureSource = pictures[object].path;
             drawing.name = pictures[object].name;
             if (!options.letters && !pictures[object].letter.isEmpty())
@@ -146,79 +192,20 @@ ObjectNames NamesOf(const ImageSetContent& content)
 {
     ObjectNames names;
     for (int object = 0; object < ObjectCount; ++object)
-        names[object] = {Text(content.objects[object].letter), Text(content.objects[object].name)};
+        names[object] = {content.objects[object].letter.toStdString(), content.objects[object].name.toStdString()};
     return names;
-}
-
-QByteArray EncodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw WorkError("cannot encode the contact sheet as PNG");
-    return bytes;
-}
-
-void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.constData(), bytes.size());
-    file.close();
-    if (!file)
-        throw WorkError("cannot write " + path.string());
-}
-
-// The folder must be new, or an empty one, so that nothing of the user's is
-// replaced.
-void RequireNewFolder(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error))
-        return;
-    if (!std::filesystem::is_directory(folder, error) || !std::filesystem::is_empty(folder, error))
-        throw WorkError(folder.string() + " already exists and is not an empty folder; choose a new one");
-}
-
-// Writes every file into a hidden folder beside the target and renames it
-// into place when all are written, so that a failure leaves nothing behind.
-void WriteSetFolder(const std::filesystem::path& target, const std::vector<ImageSetFile>& files)
-{
-    const std::filesystem::path parent = target.parent_path();
-    std::error_code error;
-    if (!std::filesystem::is_directory(parent, error))
-        throw WorkError("no folder " + parent.string() + " to make " + target.filename().string() + " in");
-    std::string pattern = (parent / ("." + target.filename().string() + ".partial-XXXXXX")).string();
-    if (!mkdtemp(pattern.data()))
-        throw WorkError("cannot create a folder in " + parent.string());
-    const std::filesystem::path partial = pattern;
-    try {
-        for (const ImageSetFile& file : files)
-            WriteFile(partial / file.fileName, file.bytes);
-        std::filesystem::permissions(partial, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                  std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_read |
-                                                  std::filesystem::perms::others_exec);
-        std::filesystem::rename(partial, target); // replaces an empty folder
-    } catch (const std::exception& failure) {
-        std::filesystem::remove_all(partial, error);
-        if (dynamic_cast<const WorkError*>(&failure))
-            throw;
-        throw WorkError("cannot write " + target.string() + ": " + failure.what());
-    }
 }
 
 void ReportMeasurement(const std::string& folder, const ObjectNames& names, std::ostream& out, std::ostream& err)
 {
-    const int threads = std::max(1, int(std::thread::hardware_concurrency()));
     const std::vector<Pose> poses = RandomPoses(MeasuredPoses, MeasuredSeed);
     out << "\nHow well the computer tells the objects apart (" << MeasuredPoses
         << " poses of each object, as 'quelvara-lab recognize --poses " << MeasuredPoses << "' measures):\n";
     for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
         const ObjectImages images = LoadObjectImages(mode, folder);
-        std::vector<SampleOutcome> samples = SamplesOf(poses);
-        ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
-        RecognizeSamples(images, samples, threads, [&](std::size_t done) { bar.Update(done); });
+        ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
+        const std::vector<SampleOutcome> samples =
+            RunRecognition(images, poses, DefaultThreadCount(), [&](std::size_t done) { bar.Update(done); });
         bar.Finish(samples.size());
         const RecognitionSummary summary = Summarise(samples);
         out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "
@@ -244,11 +231,12 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
 {
     const MakeSetOptions options = ParseMakeSetOptions(arguments);
     const std::filesystem::path target = std::filesystem::absolute(options.output).lexically_normal();
-    const std::filesystem::path folder = target.has_filename() ? target : target.parent_path();
-    RequireNewFolder(folder);
+    // Made first: a folder that cannot be made is named before the long
+    // work, and whatever stops the work removes what was written.
+    OutputFolder folder(target.has_filename() ? target : target.parent_path());
 
     StartFontSystem();
-    const ImageSetContent content = ContentOf(options);
+    const ImageSetContent content = ContentOf(options, err);
     std::vector<RenderedImage> images;
     try {
         images = RenderImages(content);
@@ -257,22 +245,29 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     } catch (const std::runtime_error& error) {
         throw WorkError(error.what());
     }
+    StopIfInterrupted();
     const ObjectNames names = NamesOf(content);
     std::vector<QString> pictureNames;
     for (const ObjectDrawing& object : content.objects)
         pictureNames.push_back(object.name);
     std::vector<ImageSetFile> files = EncodeImageSet(images);
-    files.push_back({ContactSheetFile, EncodePng(MakeContactSheet(images, pictureNames))});
+    const QByteArray contactSheet = EncodedImage(MakeContactSheet(images, pictureNames), "PNG");
+    if (contactSheet.isEmpty())
+        throw WorkError("cannot encode the contact sheet as PNG");
+    files.push_back({ContactSheetFile, contactSheet});
     const std::string namesText = EncodeObjectNames(names);
     files.push_back({ObjectNamesFile, QByteArray(namesText.data(), qsizetype(namesText.size()))});
-    WriteSetFolder(folder, files);
-    out << "quelvara-lab make-set: wrote " << files.size() << " files to " << folder.string() << "\n";
+    for (const ImageSetFile& file : files)
+        folder.Write(file.fileName, std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
+    folder.Commit();
+    const std::string made = folder.Target().string();
+    out << "quelvara-lab make-set: wrote " << files.size() << " files to " << made << "\n";
 
-    ReportMeasurement(folder.string(), names, out, err);
+    ReportMeasurement(made, names, out, err);
 
     out << "\nTo play this set, start the game in the folder:\n"
-        << "    cd '" << folder.string() << "' && " << GameCommand() << "\n"
+        << "    cd '" << made << "' && " << GameCommand() << "\n"
         << "or type the folder at the game's prompt for its image directory:\n"
-        << "    " << folder.string() << "\n";
+        << "    " << made << "\n";
     return ExitSuccess;
 }

@@ -3,6 +3,8 @@
 #include "lab/CentroidSums.h"
 #include "lab/CommandLine.h"
 #include "lab/ImageFile.h"
+#include "lab/Interruption.h"
+#include "lab/LibraryMessages.h"
 
 #include <cstdio>
 #include <new>
@@ -21,7 +23,7 @@ depth, converted to 24 bits as the game does) or PNG (transparent pixels
 laid on white). A file that cannot be read, or holds no shape pixel, or
 for which there is not enough memory, is reported on standard error and the
 others are still done; the exit status is then 1. When the sums of the
-shape pixels' column or row indices reach 2^24, the game's 32-bit sums are
+shape pixels' column or row indices pass 2^24, the game's 32-bit sums are
 no longer exact: the game's values are printed all the same, with a warning
 on standard error.
 )";
@@ -31,6 +33,18 @@ namespace {
 constexpr const char* ColumnNames[] = {"pixelCount", "centroidX", "centroidY", "eta02", "eta11", "eta20",
                                        "eta03",      "eta12",     "eta21",     "eta30", "phi1",  "phi2",
                                        "phi3",       "phi4",      "phi5",      "phi6",  "phi7"};
+
+// The file's image; a message that it cannot be read carries the image
+// library's own words on it.
+std::unique_ptr<TBitmap> ReadImage(const std::string& fileName)
+{
+    LibraryMessageCapture libraryMessages;
+    try {
+        return ReadImageFile(fileName);
+    } catch (const WorkError& error) {
+        throw WorkError(libraryMessages.With(error.what()));
+    }
+}
 
 std::string FloatText(float value)
 {
@@ -76,8 +90,9 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
     out << MomentsHeader() << '\n';
     int status = ExitSuccess;
     for (const std::string& file : files) {
+        StopIfInterrupted();
         try {
-            const auto image = ReadImageFile(file);
+            const auto image = ReadImage(file);
             const ShapeMoments moments = ComputeShapeMoments(image->View());
             if (moments.pixelCount == 0)
                 throw WorkError(file + ": no shape pixel (every pixel is white), so no centroid and no moments");
@@ -85,7 +100,7 @@ int RunMomentsCommand(const std::vector<std::string>& arguments, std::ostream& o
             if (!CentroidSumsAreExact(ExactCentroidSums(image->View()))) {
                 out.flush();
                 err << "quelvara-lab moments: warning: " << file
-                    << ": the sums of the shape pixels' columns or rows reach 2^24, beyond what the game's 32-bit "
+                    << ": the sums of the shape pixels' columns or rows pass 2^24, beyond what the game's 32-bit "
                        "sums hold exactly: the values printed are the game's, not the exact moments of the image\n";
             }
         } catch (const WorkError& error) {

@@ -1,10 +1,9 @@
 #include "lab/ObjectImages.h"
 
 #include "images/ImageSet.h"
+#include "images/ObjectSample.h"
 #include "lab/CommandLine.h"
 #include "lab/ImageFile.h"
-#include "sample/Pose.h"
-#include "sample/SampleRenderer.h"
 
 namespace {
 
@@ -22,15 +21,6 @@ std::unique_ptr<TBitmap> LoadImage(const std::string& directory, ImageKind kind,
 }
 
 } // namespace
-
-ObjectMode ModeOfOptions(bool letters, bool times)
-{
-    if (times && !letters)
-        throw UsageError("--times chooses the typeface of letter samples: it needs --letters");
-    if (!letters)
-        return ObjectMode::Pictures;
-    return times ? ObjectMode::TimesLetters : ObjectMode::ArialLetters;
-}
 
 const char* ModeTitle(ObjectMode mode)
 {
@@ -54,12 +44,14 @@ ObjectImages LoadObjectImages(ObjectMode mode, const std::string& directory)
 {
     ObjectImages images;
     images.mode = mode;
-    const ImageKind candidateKind = UprightKind(mode);
-    for (int object = 0; object < ObjectCount; ++object) {
-        images.candidates[object] = LoadImage(directory, candidateKind, object);
-        if (mode == ObjectMode::TimesLetters)
-            images.timesLetters[object] = LoadImage(directory, SampleSourceKind(ObjectMode::TimesLetters), object);
-    }
+    // Object by object, each object's candidate first: the first file that
+    // cannot be read is the one named.
+    for (int object = 0; object < ObjectCount; ++object)
+        for (const ImageKind kind : {UprightKind(mode), SampleSourceKind(mode)}) {
+            std::unique_ptr<TBitmap>& image = images.byKind[static_cast<int>(kind)][object];
+            if (!image)
+                image = LoadImage(directory, kind, object);
+        }
     return images;
 }
 
@@ -76,14 +68,5 @@ std::string ChooseImageDirectory(const std::string& option)
 
 SampleSource SampleSourceOf(const ObjectImages& images, int object)
 {
-    const TBitmap& walked = *images.candidates[object];
-    const TBitmap& read = images.mode == ObjectMode::TimesLetters ? *images.timesLetters[object] : walked;
-    return {read.View(), walked.Width(), walked.Height()};
-}
-
-void DrawSample(const SampleSource& source, Pose pose, MutablePixelView sample)
-{
-    FillView(sample, BackgroundColor);
-    RenderPose(source.pixels, source.columns, source.rows, pose.angle, ScaleOfStep(pose.scaleStep), sample,
-               BackgroundColor);
+    return SampleSourceFor(images.mode, [&](ImageKind kind) { return images.Of(kind, object).View(); });
 }

@@ -4,29 +4,26 @@
 
 #include "images/ObjectMode.h"
 #include "images/Objects.h"
-#include "sample/PoseWalks.h"
+#include "sample/SampleSource.h"
 #include "platform/graphics/Graphics.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-// The mode chosen by the options --letters and --times; --times without
-// --letters is a usage error.
-ObjectMode ModeOfOptions(bool letters, bool times);
-
 // How reports name the mode.
 const char* ModeTitle(ObjectMode mode);
 
 struct ObjectImages {
     ObjectMode mode = ObjectMode::Pictures;
-    // By ObjectIndex, the upright images the computer compares a sample with:
-    // the pictures, or the Arial letters in both letter modes. A sample's
-    // drawing walks their rows and columns.
-    std::array<std::unique_ptr<TBitmap>, ObjectCount> candidates;
-    // Only in the Times mode: the Times letters, which a sample reads its
-    // pixels from while walking the Arial letter's rows and columns.
-    std::array<std::unique_ptr<TBitmap>, ObjectCount> timesLetters;
+    // By kind and ObjectIndex, the images the mode uses: its UprightKind, the
+    // candidates the computer compares a sample with (the pictures, or the
+    // Arial letters in both letter modes), and its SampleSourceKind (the
+    // Times letters in the Times mode). The others stay empty.
+    std::array<std::array<std::unique_ptr<TBitmap>, ObjectCount>, ImageKindCount> byKind;
+
+    const TBitmap& Of(ImageKind kind, int object) const { return *byKind[static_cast<int>(kind)][object]; }
+    const TBitmap& Candidate(int object) const { return Of(UprightKind(mode), object); }
 };
 
 // The file a candidate image is read from, without the directory.
@@ -42,16 +39,5 @@ ObjectImages LoadObjectImages(ObjectMode mode, const std::string& directory);
 // WorkError when the lookup finds neither.
 std::string ChooseImageDirectory(const std::string& option);
 
-// What drawing an object's sample needs: the pixels it reads and the rows and
-// columns it walks (a Times sample walks the Arial letter's).
-struct SampleSource {
-    PixelView pixels;
-    int columns = 0;
-    int rows = 0;
-};
+// What the object's sample is drawn from, as the game draws it in the mode.
 SampleSource SampleSourceOf(const ObjectImages& images, int object);
-
-// Draws the object in the pose as the game shows it after a clearing in
-// white: the whole view filled white, then every source pixel painted on it
-// turned and scaled. The view is the sample, SampleSize x SampleSize.
-void DrawSample(const SampleSource& source, Pose pose, MutablePixelView sample);

@@ -27,8 +27,12 @@ std::string EncodeObjectNames(const ObjectNames& names)
 ObjectNames ObjectNamesOf(const std::string& directory)
 {
     const std::filesystem::path file = std::filesystem::path(directory) / ObjectNamesFile;
-    if (!std::filesystem::exists(file))
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
         return ShippedObjectNames();
+    // Reading a named pipe or a device could wait for ever.
+    if (!std::filesystem::is_regular_file(file, error))
+        throw WorkError(file.string() + ": not a regular file");
     std::ifstream in(file);
     if (!in)
         throw WorkError("cannot read " + file.string());

@@ -26,6 +26,7 @@ ObjectNames ShippedObjectNames();
 std::string EncodeObjectNames(const ObjectNames& names);
 
 // The names of the set in the directory: its names file when it has one,
-// else the shipped table. A WorkError when the file is there but cannot be
-// read or does not hold one line with a letter and a name per object.
+// else the shipped table. A WorkError when the file is there but is not a
+// regular file, cannot be read or does not hold one line with a letter and a
+// name per object.
 ObjectNames ObjectNamesOf(const std::string& directory);

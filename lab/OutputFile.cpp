@@ -1,15 +1,17 @@
 #include "lab/OutputFile.h"
 
 #include "lab/CommandLine.h"
-
-#include <QBuffer>
+#include "lab/Interruption.h"
+#include "imagemaking/EncodedImage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,7 +48,43 @@ std::string FinalTarget(const std::string& fileName)
     return target;
 }
 
+bool EndsWith(const std::string& fileName, const char* ending)
+{
+    const std::string_view end(ending);
+    if (fileName.size() < end.size())
+        return false;
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(fileName[fileName.size() - end.size() + i])) != end[i])
+            return false;
+    return true;
+}
+
 } // namespace
+
+PictureFormat PictureFormatOf(const std::string& fileName, std::span<const PictureFormat> formats)
+{
+    for (const PictureFormat& format : formats)
+        if (EndsWith(fileName, format.ending))
+            return format;
+    if (IsSpecialFile(FinalTarget(fileName)))
+        return formats.front();
+    std::string endings;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        endings += std::string(i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i].ending;
+    throw UsageError(fileName + ": a picture is written as " + endings);
+}
+
+bool NameTheSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error))
+        return true;
+    std::error_code firstError;
+    std::error_code secondError;
+    const auto firstPlace = std::filesystem::weakly_canonical(std::filesystem::absolute(first), firstError);
+    const auto secondPlace = std::filesystem::weakly_canonical(std::filesystem::absolute(second), secondError);
+    return !firstError && !secondError && firstPlace == secondPlace;
+}
 
 OutputFile::OutputFile(std::string fileName) : fileName_(std::move(fileName)), targetName_(FinalTarget(fileName_))
 {
@@ -102,20 +140,20 @@ void OutputFile::Write(std::string_view bytes)
     }
 }
 
-void OutputFile::WriteImage(const QImage& image, const char* format)
+void OutputFile::WriteImage(const QImage& image, const PictureFormat& format)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format)) {
+    const QByteArray bytes = EncodedImage(image, format.name);
+    if (bytes.isEmpty()) {
         Discard();
-        throw WorkError("cannot write " + fileName_ + ": the image could not be encoded as " + format);
+        throw WorkError("cannot write " + fileName_ + ": the image could not be encoded as " + format.name);
     }
     Write(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void OutputFile::Commit()
 {
+    // An interrupted command replaces no file.
+    StopIfInterrupted();
     if (temporaryName_.empty()) {
         const int result = close(descriptor_);
         descriptor_ = -1;

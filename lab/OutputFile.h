@@ -6,8 +6,30 @@
 
 #include <QImage>
 
+#include <span>
 #include <string>
 #include <string_view>
+
+// A picture format the lab writes: the ending of a file name that asks for
+// it, and Qt's name of the format.
+struct PictureFormat {
+    const char* ending;
+    const char* name;
+};
+inline constexpr PictureFormat PngFormat{".png", "PNG"};
+inline constexpr PictureFormat SvgFormat{".svg", "SVG"};
+inline constexpr PictureFormat BmpFormat{".bmp", "BMP"};
+
+// The format a picture named on the command line is written in: the one
+// whose ending the name has, in any case; for a device (written directly,
+// see OutputFile) the first of the formats. A name with another ending, or
+// none, is a usage error that names the endings: "p.gif: a picture is
+// written as .png or .svg".
+PictureFormat PictureFormatOf(const std::string& fileName, std::span<const PictureFormat> formats);
+
+// Whether the two names lead to the same file, through any path or link;
+// for a file not there yet, whether they lead to the same place.
+bool NameTheSameFile(const std::string& first, const std::string& second);
 
 class OutputFile {
 public:
@@ -23,11 +45,12 @@ public:
     // A WorkError "cannot write FILE: reason" when the bytes cannot be written.
     void Write(std::string_view bytes);
 
-    // Writes the image encoded in the format ("PNG", "BMP").
-    void WriteImage(const QImage& image, const char* format);
+    // Writes the image encoded in the format.
+    void WriteImage(const QImage& image, const PictureFormat& format);
 
     // Puts the complete file in the target's place. A WorkError saying whether
-    // writing or renaming failed, and why.
+    // writing or renaming failed, and why; Interrupted, and the old file left
+    // as it was, when a signal has come.
     void Commit();
 
     const std::string& FileName() const { return fileName_; }

@@ -4,6 +4,7 @@
 #include "lab/FontSystem.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
+#include "imagemaking/QtText.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -15,9 +16,7 @@
 namespace {
 
 constexpr int Margin = 16;
-constexpr const char* PlotFontFamily = "DejaVu Sans";
 constexpr int TitlePixelSize = 18;
-constexpr int TextPixelSize = 11;
 constexpr int CountPixelSize = 9;
 constexpr int TitleHeight = 26;
 constexpr int LegendHeight = 18;
@@ -61,11 +60,8 @@ constexpr int PlotHeight = std::max(MatrixTop + MatrixSide, ContentTop + MapRows
 constexpr int AxisAngles[] = {0, 90, 180, 270, AngleCount - 1};
 constexpr int AxisScaleSteps[] = {0, 20, ScaleStepCount - 1}; // 0.71, 1.00, 1.49
 
-constexpr QRgb TextColor = 0xFF202020;
 constexpr QRgb LightTextColor = 0xFFFFFFFF;
 constexpr QRgb GridColor = 0xFFD0D0D0;
-constexpr QRgb DiagonalColor = 0xFF2CA02C;
-constexpr QRgb ConfusionColor = 0xFFD62728;
 // Any wrong choice at all gets at least this much of the red.
 constexpr double SmallestConfusionShade = 0.15;
 // Counts are written in white on cells darker than this share of the colour.
@@ -79,20 +75,18 @@ QRgb Blend(QRgb from, QRgb to, double share)
 
 QImage ThumbnailOf(const ObjectImages& images, int object)
 {
-    return QtImageOf(*images.candidates[object])
+    return QtImageOf(images.Candidate(object))
         .scaled(ThumbWidth, ThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 QString NameOf(const RecognitionPlotContent& content, int object)
 {
-    return Utf8(ObjectLabel(object, content.names));
+    return QtText(ObjectLabel(object, content.names));
 }
 
 QString PercentText(std::size_t part, std::size_t whole)
 {
-    return QString::fromStdString(Percent(part, whole));
+    return QtText(Percent(part, whole));
 }
 
 QString ScaleText(int step)
@@ -102,7 +96,7 @@ QString ScaleText(int step)
 
 QFont PlotFont(int pixelSize, bool bold = false)
 {
-    QFont font(PlotFontFamily);
+    QFont font(TextFontFamily);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -122,14 +116,14 @@ QRgb CellColor(const RecognitionSummary& summary, int object, int chosen)
 {
     if (summary.confusion[object][chosen] == 0)
         return PlotBackground;
-    return Blend(PlotBackground, chosen == object ? DiagonalColor : ConfusionColor, CellShade(summary, object, chosen));
+    return Blend(PlotBackground, chosen == object ? RightChoiceColor : WrongChoiceColor, CellShade(summary, object, chosen));
 }
 
 void DrawTitleAndLegend(QPainter& painter, const RecognitionPlotContent& content)
 {
     painter.setPen(QColor::fromRgb(TextColor));
     painter.setFont(PlotFont(TitlePixelSize, true));
-    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, Utf8(PlotTitle(content)));
+    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, QtText(PlotTitle(content)));
 
     painter.setFont(PlotFont(TextPixelSize));
     const QRect legend = LegendRect();
@@ -141,8 +135,8 @@ void DrawTitleAndLegend(QPainter& painter, const RecognitionPlotContent& content
         painter.drawText(QRect(x, legend.top(), width + 1, legend.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += width + 3 * LabelGap;
     };
-    swatch(DiagonalColor, "right choice (matrix: deeper for a larger share)");
-    swatch(ConfusionColor, "wrong choice (matrix: taken for the column's object)");
+    swatch(RightChoiceColor, "right choice (matrix: deeper for a larger share)");
+    swatch(WrongChoiceColor, "wrong choice (matrix: taken for the column's object)");
     swatch(UnsampledPoseColor, "pose not sampled");
     painter.drawText(QRect(x, legend.top(), legend.right() - x, legend.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      "number in a cell: samples;  pose maps: angle in degrees, scale of the sample");
@@ -304,7 +298,7 @@ std::string PlotTitle(const RecognitionPlotContent& content)
 {
     const RecognitionSummary& summary = content.summary;
     return "Recognition of " + content.modeTitle + "  ·  images: " + content.imageSet + "  ·  accuracy " +
-           PercentText(summary.right, summary.samples).toStdString() + " (" + std::to_string(summary.right) + " of " +
+           Percent(summary.right, summary.samples) + " (" + std::to_string(summary.right) + " of " +
            std::to_string(summary.samples) + " samples)";
 }
 
@@ -330,11 +324,10 @@ QImage DrawRecognitionPlot(const RecognitionPlotContent& content)
     return plot;
 }
 
-void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content)
+void WriteRecognitionPlot(OutputFile& file, const PictureFormat& format, const RecognitionPlotContent& content)
 {
-    const QString name = QString::fromStdString(file.FileName());
-    if (!name.endsWith(".svg", Qt::CaseInsensitive)) {
-        file.WriteImage(DrawRecognitionPlot(content), "PNG");
+    if (std::string_view(format.name) != SvgFormat.name) {
+        file.WriteImage(DrawRecognitionPlot(content), format);
         return;
     }
     StartFontSystem();
@@ -343,7 +336,7 @@ void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& conten
     svg.setOutputDevice(&bytes);
     svg.setSize(RecognitionPlotSize());
     svg.setViewBox(QRect(QPoint(0, 0), RecognitionPlotSize()));
-    svg.setTitle(QString::fromStdString(PlotTitle(content)));
+    svg.setTitle(QtText(PlotTitle(content)));
     QPainter painter;
     if (!painter.begin(&svg))
         throw WorkError("cannot draw the plot " + file.FileName());

@@ -6,6 +6,7 @@
 #include "lab/ObjectImages.h"
 #include "lab/ObjectNames.h"
 #include "lab/OutputFile.h"
+#include "lab/PictureStyle.h"
 #include "lab/RecognitionSummary.h"
 
 #include <QImage>
@@ -40,7 +41,7 @@ QImage DrawRecognitionPlot(const RecognitionPlotContent& content);
 
 // The colours of a pose map.
 constexpr QRgb RightPoseColor = 0xFF7CC47C;
-constexpr QRgb WrongPoseColor = 0xFFD62728;
+constexpr QRgb WrongPoseColor = WrongChoiceColor;
 constexpr QRgb UnsampledPoseColor = 0xFFE4E4E4;
 constexpr QRgb PlotBackground = 0xFFFFFFFF;
 
@@ -61,6 +62,9 @@ QRect ScaleAxisRect(int object);
 // The title's text.
 std::string PlotTitle(const RecognitionPlotContent& content);
 
-// Writes the plot as SVG when the file's name ends in ".svg", else as PNG; a
-// WorkError when the file cannot be written.
-void WriteRecognitionPlot(OutputFile& file, const RecognitionPlotContent& content);
+// The formats a plot is written in: PNG, and SVG for a name ending in ".svg".
+inline constexpr PictureFormat PlotFormats[] = {PngFormat, SvgFormat};
+
+// Writes the plot in the format, one of PlotFormats; a WorkError when the
+// file cannot be written.
+void WriteRecognitionPlot(OutputFile& file, const PictureFormat& format, const RecognitionPlotContent& content);

@@ -22,9 +22,8 @@ std::string Percent(std::size_t part, std::size_t whole);
 // Pads UTF-8 text with blanks to a width in characters.
 std::string Padded(const std::string& text, std::size_t width);
 
-// "13 K kedi": the object's index, letter and the thing its picture shows.
-std::string ObjectLabel(int object);
-// The same by the names of a set.
+// "13 K kedi": the object's index, its letter and the thing its picture
+// shows, by the names of a set.
 std::string ObjectLabel(int object, const ObjectNames& names);
 
 // The ranges as text: "80-101, 259-280", "350-10" for a range past 359, and
@@ -32,8 +31,7 @@ std::string ObjectLabel(int object, const ObjectNames& names);
 // scale: "0-14 (0.714-0.914)".
 std::string RangesText(const std::vector<PositionRange>& ranges, bool scale);
 
-// heading: the lines that say what was run, printed first.
-void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary);
-// The same, the objects named by the set's names.
+// heading: the lines that say what was run, printed first; the objects are
+// named by the set's names.
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
                             const ObjectNames& names);

@@ -2,7 +2,6 @@
 
 #include "lab/CommandLine.h"
 #include "lab/Interruption.h"
-#include "lab/SampleMask.h"
 #include "recognition/SideBySideMoments.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
@@ -38,7 +37,7 @@ CandidateMomentsTable MeasureCandidates(const ObjectImages& images)
 {
     CandidateMomentsTable candidates;
     for (int object = 0; object < ObjectCount; ++object) {
-        candidates[object] = ComputeShapeMoments(images.candidates[object]->View());
+        candidates[object] = ComputeShapeMoments(images.Candidate(object).View());
         if (candidates[object].pixelCount == 0)
             throw WorkError(CandidateFileName(images.mode, object) +
                             " has no shape pixel: the computer cannot compare a sample with it");
@@ -77,14 +76,27 @@ void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& ca
 void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
                      MutablePixelView scratch)
 {
-    DrawSample(source, outcome.pose, scratch);
+    DrawSample(source, outcome.pose, scratch, BackgroundColor);
     ChooseCandidate(ComputeShapeMoments(scratch.View()), candidates, outcome);
 }
 
-void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
-                      const ProgressReport& progress)
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs)
+{
+    runs.clear();
+    for (int y = rows.begin; y < rows.end; ++y)
+        AppendMaskRuns(y, mask[y].data(), SampleSize, runs);
+}
+
+int DefaultThreadCount()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std::vector<Pose>& poses, int threads,
+                                          const ProgressReport& progress)
 {
     const CandidateMomentsTable candidates = MeasureCandidates(images);
+    std::vector<SampleOutcome> samples = SamplesOf(poses);
     // What each object paints, found once: the workers only read it. The
     // squares of a pose are shared by every object's walk, so the table
     // covers the widest and tallest walk.
@@ -172,4 +184,5 @@ void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& sa
     StopIfInterrupted();
     if (progress)
         progress(samples.size());
+    return samples;
 }

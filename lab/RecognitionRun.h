@@ -7,6 +7,8 @@
 #include "lab/ObjectImages.h"
 #include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
+#include "recognition/ShapeRuns.h"
+#include "sample/SampleMask.h"
 
 #include <array>
 #include <cstddef>
@@ -35,7 +37,8 @@ using CandidateMomentsTable = std::array<ShapeMoments, ObjectCount>;
 CandidateMomentsTable MeasureCandidates(const ObjectImages& images);
 
 // Every object in every one of the poses: object by object, each object's
-// poses in the order given; nothing recognised yet.
+// poses in the order given; nothing recognised yet. RunRecognition gives its
+// outcomes in this order.
 std::vector<SampleOutcome> SamplesOf(const std::vector<Pose>& poses);
 
 // Fills in the outcome's chosen and margin from the sample's moments.
@@ -46,13 +49,21 @@ void ChooseCandidate(const ShapeMoments& sample, const CandidateMomentsTable& ca
 void RecognizeSample(const SampleSource& source, const CandidateMomentsTable& candidates, SampleOutcome& outcome,
                      MutablePixelView scratch);
 
+// The shape runs of a sample mask's rows, in the order the moments take
+// them: the sample's shape as the moments measure it.
+void SampleMaskRuns(const SampleMask& mask, MaskRows rows, std::vector<ShapeRun>& runs);
+
 // Called from the calling thread about ten times a second while the workers
 // run, and once when they are done, with the number of samples recognised.
 using ProgressReport = std::function<void(std::size_t done)>;
 
-// Recognises every sample on `threads` worker threads (at least 1), with the
-// same choices as RecognizeSample: the samples of one pose are taken together
-// and drawn as shape masks from that pose's shared squares. The workers stop when an
-// interruption is noted, and Interrupted is raised.
-void RecognizeSamples(const ObjectImages& images, std::vector<SampleOutcome>& samples, int threads,
-                      const ProgressReport& progress);
+// The worker threads a run uses unless told otherwise: one per core.
+int DefaultThreadCount();
+
+// Recognises every object in every one of the poses (the samples of
+// SamplesOf) on `threads` worker threads (at least 1), with the same choices
+// as RecognizeSample: the samples of one pose are taken together and drawn as
+// shape masks from that pose's shared squares. progress may be empty. The
+// workers stop when an interruption is noted, and Interrupted is raised.
+std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std::vector<Pose>& poses, int threads,
+                                          const ProgressReport& progress);

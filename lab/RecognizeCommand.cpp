@@ -1,7 +1,6 @@
 #include "lab/RecognizeCommand.h"
 
 #include "lab/ImageOptions.h"
-#include "lab/Interruption.h"
 #include "lab/OutputFile.h"
 #include "lab/Progress.h"
 #include "lab/RecognitionPlot.h"
@@ -13,7 +12,6 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 const char* const RecognizeHelp = R"(usage: quelvara-lab recognize [--letters [--times]] [--images DIR]
                               (--poses K [--seed N] | --all-poses)
@@ -35,15 +33,16 @@ options:
                    object, and the runner-up's lead over the chosen
                    FarkKareToplam
   --plot FILE      a picture of the run, PNG or SVG by the file's ending
-                   (.svg): the confusion matrix with the objects named and
-                   the counts, and per object a map of its poses (angle left
-                   to right, scale bottom to top; green right, red wrong,
-                   grey not sampled), with a title and a legend
+                   (.png or .svg): the confusion matrix with the objects
+                   named and the counts, and per object a map of its poses
+                   (angle left to right, scale bottom to top; green right,
+                   red wrong, grey not sampled), with a title and a legend
   --threads T      worker threads (default: one per core)
 
-The files of --csv and --plot replace the old ones only when they are
-complete. Ctrl+C stops the run at once, leaves the old files as they were,
-and exits with status 130.
+The files of --csv and --plot must be two different files; they replace
+the old ones only when they are complete. Ctrl+C stops the run at once,
+leaves the old files as they were, and exits with status 130 (another
+signal that ends a program, with 128 + its number).
 )";
 
 namespace {
@@ -58,13 +57,9 @@ struct RecognizeOptions {
     bool allPoses = false;
     std::string csvFile;
     std::string plotFile;
+    PictureFormat plotFormat = PngFormat;
     int threads = 0;
 };
-
-int CoreCount()
-{
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
 
 RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments)
 {
@@ -96,8 +91,13 @@ RecognizeOptions ParseRecognizeOptions(const std::vector<std::string>& arguments
     if (options.seed && options.allPoses)
         throw UsageError("--seed chooses the poses of --poses: --all-poses takes every pose");
     if (options.threads == 0)
-        options.threads = CoreCount();
-    ModeOf(options.images); // refuses --times without --letters before any file is read
+        options.threads = DefaultThreadCount();
+    if (!options.csvFile.empty() && !options.plotFile.empty() && NameTheSameFile(options.csvFile, options.plotFile))
+        throw UsageError("--csv and --plot name the same file (" + options.plotFile +
+                         "): each output needs a file of its own");
+    if (!options.plotFile.empty())
+        options.plotFormat = PictureFormatOf(options.plotFile, PlotFormats);
+    options.images.Mode(); // refuses --times without --letters before any file is read
     return options;
 }
 
@@ -120,10 +120,7 @@ std::string Heading(const RecognizeOptions& options, ObjectMode mode, const std:
 int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
-    const ObjectMode mode = ModeOf(options.images);
-    // Before any file is made: an interruption from here on ends in the
-    // old outputs, untouched, and no temporary file.
-    InterruptionWatch interruptions;
+    const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
     const ObjectNames names = ObjectNamesOf(directory);
@@ -140,9 +137,9 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
 
     const std::vector<Pose> poses =
         options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
-    std::vector<SampleOutcome> samples = SamplesOf(poses);
-    ProgressBar bar(err, samples.size(), StandardErrorIsTerminal());
-    RecognizeSamples(images, samples, options.threads, [&](std::size_t done) { bar.Update(done); });
+    ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
+    const std::vector<SampleOutcome> samples =
+        RunRecognition(images, poses, options.threads, [&](std::size_t done) { bar.Update(done); });
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
@@ -154,8 +151,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         csv->Write(rows.str());
     }
     if (plot)
-        WriteRecognitionPlot(*plot, {images, summary, samples, ModeTitle(mode), directory, names});
-    StopIfInterrupted();
+        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, names});
     if (csv)
         csv->Commit();
     if (plot)

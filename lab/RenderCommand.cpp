@@ -18,27 +18,27 @@ options:
   --object N       the object, 0..29
   --angle A        the angle in whole degrees, 0..359
   --scale-step S   the scale step, 0..54: scale (S + 50) / 70
-  -o OUT.bmp       the file to write
+  -o OUT.bmp       the file to write (its name ends in .bmp)
 )";
 
 std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int object, Pose pose)
 {
     auto sample = std::make_unique<TBitmap>();
     sample->SetSize(SampleSize, SampleSize);
-    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView());
+    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView(), BackgroundColor);
     return sample;
 }
 
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream&)
 {
-    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "render", "OUT.bmp");
-    const ObjectMode mode = ModeOf(options.images);
+    const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "render", BmpFormat, true);
+    const ObjectMode mode = options.images.Mode();
     const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
     const auto sample = RenderSampleImage(images, *options.sample.object, options.sample.ChosenPose());
     const PixelView pixels = sample->View();
     OutputFile file(options.output);
     file.WriteImage(QImage(pixels.top, pixels.width, pixels.height, qsizetype(pixels.stride), QImage::Format_BGR888),
-                    "BMP");
+                    BmpFormat);
     file.Commit();
     return ExitSuccess;
 }

@@ -27,7 +27,7 @@ void RequireSampleOptions(const SampleOptions& options, const std::string& comma
 }
 
 OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& arguments, const std::string& command,
-                                              const char* requiredOutput)
+                                              const PictureFormat& outputFormat, bool outputRequired)
 {
     OneSampleCommandOptions options;
     Arguments args(arguments);
@@ -41,8 +41,10 @@ OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& ar
             RejectArgument(argument);
     }
     RequireSampleOptions(options.sample, command);
-    if (requiredOutput && options.output.empty())
-        throw UsageError(command + " needs -o " + requiredOutput);
-    ModeOf(options.images); // refuses --times without --letters before any file is read
+    if (outputRequired && options.output.empty())
+        throw UsageError(command + " needs -o OUT" + outputFormat.ending);
+    if (!options.output.empty())
+        PictureFormatOf(options.output, std::span(&outputFormat, 1));
+    options.images.Mode(); // refuses --times without --letters before any file is read
     return options;
 }

@@ -4,6 +4,7 @@
 
 #include "lab/CommandLine.h"
 #include "lab/ImageOptions.h"
+#include "lab/OutputFile.h"
 #include "sample/PoseWalks.h"
 
 #include <optional>
@@ -26,13 +27,13 @@ bool TakeSampleOption(Arguments& arguments, const std::string& argument, SampleO
 void RequireSampleOptions(const SampleOptions& options, const std::string& command);
 
 // The whole command line of a command that works on one sample (render,
-// explain): the image options, the sample options and -o FILE. Usage errors
-// name the command; requiredOutput, when given, is what a missing -o should
-// have been ("OUT.bmp"), and without it -o may be left out.
+// explain): the image options, the sample options and -o FILE, a picture in
+// the output format. Usage errors name the command; with outputRequired, a
+// missing -o is one too.
 struct OneSampleCommandOptions {
     ImageOptions images;
     SampleOptions sample;
     std::string output;
 };
 OneSampleCommandOptions ParseOneSampleCommand(const std::vector<std::string>& arguments, const std::string& command,
-                                              const char* requiredOutput);
+                                              const PictureFormat& outputFormat, bool outputRequired);

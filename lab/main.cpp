@@ -5,8 +5,8 @@
 #include "lab/LabCommands.h"
 
 #include "lab/CommandLine.h"
+#include "lab/StandardOutput.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -15,21 +15,20 @@
 
 int main(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);
     // A file grown past the size limit is a write error that the commands
     // report and clean up after, not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    StandardOutputBuffer standardOutput;
+    std::ostream out(&standardOutput);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = RunLab(arguments, std::cout, std::cerr);
+    const int status = RunLab(arguments, out, std::cerr);
     // Output that could not be written (a full disk, a closed pipe) is a
-    // failure the user must hear of.
-    const bool failedEarlier = !std::cout;
-    errno = 0;
-    std::cout.flush();
-    if (!std::cout) {
+    // failure the user must hear of, with its reason.
+    out.flush();
+    if (standardOutput.Error() != 0 || !out) {
         std::cerr << "quelvara-lab: cannot write standard output";
-        if (!failedEarlier && errno != 0)
-            std::cerr << ": " << std::strerror(errno);
+        if (standardOutput.Error() != 0)
+            std::cerr << ": " << std::strerror(standardOutput.Error());
         std::cerr << '\n';
         return status == ExitSuccess ? ExitFailedWork : status;
     }

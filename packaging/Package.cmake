@@ -16,7 +16,7 @@ silhouette. Under the board the program writes Hu's seven moment
 invariants of the object, and at the press of a button the computer
 recognises the object itself by comparing them with those of all 30
 objects. The objects are pictures or letters of the Turkish alphabet; the
-interface is in Turkish.
+interface is in Turkish or in English, as the desktop's language asks.
 .
 The companion command quelvara-lab measures images and the computer's
 recognition over every pose, without a display.")
@@ -32,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUELVARA_HOMEPAGE}")
 # window-system plugins at run time, where dpkg-shlibdeps cannot see them:
 # the X11 one is needed to open a window at all, the Wayland one serves
 # Wayland sessions natively (X11 sessions and XWayland do without it), and
-# the PulseAudio module lets the event sounds reach the sound server.
+# the PulseAudio module lets the event sounds reach the sound server. Qt's
+# translations put its own texts (the edit field's menu) in the game's
+# language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse, qt6-translations-l10n")
 include(CPack)

@@ -11,6 +11,9 @@
 
 #include <cfloat>
 
+// The significand of every Wide value, in bits.
+constexpr int WideSignificandBits = 64;
+
 #if LDBL_MANT_DIG == 64
 using Wide = long double;
 #else

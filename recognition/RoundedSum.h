@@ -12,9 +12,14 @@
 
 #include "recognition/BitCast.h"
 #include "recognition/EvaluationPrecision.h"
+#include "recognition/Processor.h"
 
 #include <bit>
 #include <cstdint>
+
+#if defined(QUELVARA_X86_VECTORS)
+#include <immintrin.h>
+#endif
 
 namespace rounded_sum_detail {
 
@@ -49,3 +54,16 @@ inline float AddRounded(float sum, double term)
         return AddInWide(sum, term);
     return static_cast<float>(wide);
 }
+
+#if defined(QUELVARA_X86_VECTORS)
+// The test of AddRounded for four double sums at once: all ones in the lanes
+// that lie halfway between two floats. Sums below the smallest normal float
+// are not told apart: the callers rule them out (SumsStayNormal).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i HalfwayLanes(__m256d wide)
+{
+    using namespace rounded_sum_detail;
+    const __m256i bits = _mm256_castpd_si256(wide);
+    return _mm256_cmpeq_epi64(_mm256_and_si256(bits, _mm256_set1_epi64x(std::int64_t(DroppedMask))),
+                              _mm256_set1_epi64x(std::int64_t(HalfwayBits)));
+}
+#endif

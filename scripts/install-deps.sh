@@ -9,6 +9,9 @@ packages=(
   cmake g++ make pkg-config
   # window, widgets, image files, Qt Test
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the catalogues of the game's texts (lrelease, lupdate) and Qt's own texts
+  # in the game's language
+  qt6-l10n-tools qt6-translations-l10n
   # pictures and plots in SVG for the lab
   qt6-svg-dev
   # event sounds through the desktop's sound server

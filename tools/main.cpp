@@ -8,9 +8,10 @@
 // Exit status: 0 done, 1 failed, 2 bad command line, 3 a font is missing.
 
 #include "imagemaking/ContactSheet.h"
+#include "imagemaking/EncodedImage.h"
 #include "imagemaking/ImageSetRendering.h"
+#include "imagemaking/QtText.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -24,16 +25,6 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitMissingFont = 3;
-
-QByteArray EncodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw std::runtime_error("cannot encode the contact sheet as PNG");
-    return bytes;
-}
 
 // Writes through a temporary file that replaces the target only when
 // complete, so an interrupted run leaves no half-written file.
@@ -79,8 +70,11 @@ int main(int argc, char* argv[])
         const std::vector<RenderedImage> images = RenderImages();
         const std::vector<ImageSetFile> files = EncodeImageSet(images);
         QByteArray contactSheet;
-        if (parser.isSet(contactSheetOption))
-            contactSheet = EncodePng(MakeContactSheet(images));
+        if (parser.isSet(contactSheetOption)) {
+            contactSheet = EncodedImage(MakeContactSheet(images), "PNG");
+            if (contactSheet.isEmpty())
+                throw std::runtime_error("cannot encode the contact sheet as PNG");
+        }
 
         if (!folder.mkpath("."))
             throw std::runtime_error("cannot create folder " + folder.path().toStdString());
@@ -88,7 +82,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(contactSheetOption))
             WriteFile(parser.value(contactSheetOption), contactSheet);
         for (const ImageSetFile& file : files)
-            WriteFile(folder.filePath(QString::fromStdString(file.fileName)), file.bytes);
+            WriteFile(folder.filePath(QtText(file.fileName)), file.bytes);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quelvara-make-images: %s\n", error.what());
         return ExitFailure;

@@ -3,6 +3,7 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Session.h"
 #include "platform/graphics/Exception.h"
+#include "platform/graphics/Translation.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ void TApplication::Dispatch(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowException(Exception("Bilinmeyen hata"));
+        ShowException(Exception(Translate("Application", "Bilinmeyen hata")));
     }
 }
 

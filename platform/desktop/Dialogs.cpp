@@ -2,6 +2,8 @@
 
 #include "platform/desktop/PlatformDialogHost.h"
 #include "platform/desktop/Session.h"
+#include "platform/graphics/Translation.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 DialogHost* installedHost = nullptr;
@@ -19,6 +21,16 @@ DialogHost& CurrentDialogHost()
     return installedHost ? *installedHost : PlatformDialogHost();
 }
 
+std::string OkButtonText()
+{
+    return Translate("Dialogs", "Tamam");
+}
+
+std::string CancelButtonText()
+{
+    return Translate("Dialogs", "İptal");
+}
+
 void ShowMessage(const std::string& text)
 {
     CurrentDialogHost().ShowMessage(ProgramTitle(), text);
@@ -29,15 +41,7 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     if (QuitPending())
         return defaultText;
     std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
-    // The limit counts characters, not bytes: a cut must not split the UTF-8
-    // bytes of a letter such as "ş".
-    int characters = 0;
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(answer[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > InputBoxMaxLength) {
-            answer.resize(i);
-            break;
-        }
-    }
+    // The limit counts characters, not bytes.
+    answer.resize(Utf8PrefixBytes(answer, InputBoxMaxLength));
     return answer;
 }

@@ -5,9 +5,11 @@
 
 #include "platform/desktop/Dialogs.h"
 
+#include <string>
+
 DialogHost& PlatformDialogHost();
 
-// The program speaks Turkish, and so do its boxes' buttons, whether or not
-// the platform's own translations are there.
-inline constexpr const char* OkButtonText = "Tamam";
-inline constexpr const char* CancelButtonText = "İptal";
+// The boxes' buttons speak the program's language, whether or not the
+// platform has translations of its own for it, or has them installed.
+std::string OkButtonText();
+std::string CancelButtonText();

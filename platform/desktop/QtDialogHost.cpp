@@ -1,4 +1,4 @@
-// The desktop's boxes: Qt dialogs, modal, with Turkish buttons.
+// The desktop's boxes: Qt dialogs, modal, with buttons in the program's language.
 
 #include "platform/desktop/PlatformDialogHost.h"
 
@@ -22,13 +22,13 @@ QWidget* ActiveParent()
 
 void NameButtons(QMessageBox& box)
 {
-    box.button(QMessageBox::Ok)->setText(ToQString(OkButtonText));
+    box.button(QMessageBox::Ok)->setText(ToQString(OkButtonText()));
 }
 
 void NameButtons(QDialogButtonBox& buttons)
 {
-    buttons.button(QDialogButtonBox::Ok)->setText(ToQString(OkButtonText));
-    buttons.button(QDialogButtonBox::Cancel)->setText(ToQString(CancelButtonText));
+    buttons.button(QDialogButtonBox::Ok)->setText(ToQString(OkButtonText()));
+    buttons.button(QDialogButtonBox::Cancel)->setText(ToQString(CancelButtonText()));
 }
 
 class DesktopDialogHost : public DialogHost {

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/DecimalSeparator.h"
 #include "platform/graphics/Exception.h"
+#include "platform/graphics/Translation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -84,8 +85,9 @@ bool FileExists(const std::string& fileName)
 std::int32_t Trunc(double value)
 {
     if (!(value >= -TwoToThe63 && value < TwoToThe63))
-        throw Exception("Geçersiz kayan nokta işlemi: " + FloatToStr(value, ".") +
-                        " değeri tamsayıya çevrilemez");
+        throw Exception(
+            WithArguments(Translate("SysUtils", "Geçersiz kayan nokta işlemi: %1 değeri tamsayıya çevrilemez"),
+                          {FloatToStr(value, ".")}));
     const auto wide = static_cast<std::int64_t>(value);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }

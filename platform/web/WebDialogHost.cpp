@@ -21,7 +21,7 @@ public:
     void ShowMessage(const std::string& title, const std::string& text) override
     {
         ShowForms(); // the form shows what the handler drew before the box
-        quelvara_show_box(int(BoxKind::Message), title.c_str(), text.c_str(), OkButtonText);
+        quelvara_show_box(int(BoxKind::Message), title.c_str(), text.c_str(), OkButtonText().c_str());
     }
 
     std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -29,8 +29,8 @@ public:
     {
         ShowForms();
         std::vector<char> answer(AnswerCapacity);
-        const int length = quelvara_ask_text(caption.c_str(), prompt.c_str(), defaultText.c_str(), OkButtonText,
-                                             CancelButtonText, answer.data(), AnswerCapacity);
+        const int length = quelvara_ask_text(caption.c_str(), prompt.c_str(), defaultText.c_str(), OkButtonText().c_str(),
+                                             CancelButtonText().c_str(), answer.data(), AnswerCapacity);
         if (length < 0)
             return defaultText;
         return std::string(answer.data(), std::size_t(length));
@@ -39,7 +39,7 @@ public:
     void ShowError(const std::string& title, const std::string& text) override
     {
         ShowForms();
-        quelvara_show_box(int(BoxKind::Error), title.c_str(), text.c_str(), OkButtonText);
+        quelvara_show_box(int(BoxKind::Error), title.c_str(), text.c_str(), OkButtonText().c_str());
     }
 };
 

@@ -3,12 +3,12 @@
 // names and images too large for the game's exact sums.
 
 #include "LabProcess.h"
-#include "lab/CentroidSums.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -77,20 +77,22 @@ TEST_F(LabFiles, AnOutputThatFailsPartWayLeavesTheOldFile)
 {
     const struct Case {
         const char* what;
+        std::string out;
         std::vector<std::string> arguments;
     } cases[] = {
-        {"render -o", RenderTo(Path("out"))},                  // a BMP of 120 KB
-        {"recognize --csv", RecognizeTo("--csv", Path("out"), "200")}, // 6000 rows
-        {"recognize --plot", RecognizeTo("--plot", Path("out"))},
+        {"render -o", "out.bmp", RenderTo(Path("out.bmp"))},                           // a BMP of 120 KB
+        {"recognize --csv", "out.csv", RecognizeTo("--csv", Path("out.csv"), "200")}, // 6000 rows
+        {"recognize --plot", "out.png", RecognizeTo("--plot", Path("out.png"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile("out", OldContents);
+        WriteFile(c.out, OldContents);
         const LabRun run = RunLabProgram(c.arguments, LabConditions{.fileSizeLimit = 4096});
         EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_NE(run.err.find("cannot write " + Path("out") + ": File too large"), std::string::npos) << run.err;
-        EXPECT_EQ(ReadFile("out"), OldContents);
-        EXPECT_EQ(Names(), std::vector<std::string>{"out"});
+        EXPECT_NE(run.err.find("cannot write " + Path(c.out) + ": File too large"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(c.out), OldContents);
+        EXPECT_EQ(Names(), std::vector<std::string>{c.out});
+        std::filesystem::remove(Path(c.out));
     }
 }
 
@@ -99,16 +101,17 @@ TEST_F(LabFiles, AnOutputThatFailsPartWayLeavesTheOldFile)
 TEST_F(LabFiles, AnOutputThatCannotBeCreatedIsNamedWithTheReason)
 {
     for (const char* option : {"--csv", "--plot"}) {
-        const LabRun run = RunLabProgram(RecognizeTo(option, Path("missing/out"), "19800"));
+        const LabRun run = RunLabProgram(RecognizeTo(option, Path("missing/out.png"), "19800"));
         EXPECT_EQ(run.exitStatus, 1) << option;
         EXPECT_EQ(run.out, "") << option;
-        EXPECT_NE(run.err.find("cannot create " + Path("missing/out") + ": No such file or directory"),
+        EXPECT_NE(run.err.find("cannot create " + Path("missing/out.png") + ": No such file or directory"),
                   std::string::npos)
             << run.err;
     }
-    const LabRun render = RunLabProgram(RenderTo(dir.path().toStdString()));
+    std::filesystem::create_directory(Path("folder.bmp"));
+    const LabRun render = RunLabProgram(RenderTo(Path("folder.bmp")));
     EXPECT_EQ(render.exitStatus, 1);
-    EXPECT_NE(render.err.find("cannot create " + dir.path().toStdString() + ": Is a directory"), std::string::npos)
+    EXPECT_NE(render.err.find("cannot create " + Path("folder.bmp") + ": Is a directory"), std::string::npos)
         << render.err;
 }
 
@@ -132,22 +135,96 @@ TEST_F(LabFiles, AFinishedOutputReplacesTheOldFile)
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// Ctrl+C or a termination request in the middle of a long run stops it with
-// the shell's status for the signal; the old outputs stay and nothing is left
-// half-written.
+// Two outputs of one run that name the same file, by any path, would leave
+// only the last one written: the run is refused before any work.
+TEST_F(LabFiles, TwoOutputsNamingTheSameFileAreRefused)
+{
+    WriteFile("c.csv", OldContents);
+    std::filesystem::create_directory(Path("sub"));
+    std::filesystem::create_symlink(Path("c.csv"), Path("link.csv"));
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("c.csv"), Path("c.csv")},
+        {Path("c.csv"), Path("sub/../c.csv")},
+        {Path("link.csv"), Path("c.csv")},
+        {Path("new.png"), Path("sub/../new.png")}, // not there yet
+    };
+    for (const auto& [csv, plot] : cases) {
+        SCOPED_TRACE(csv + " and " + plot);
+        const LabRun run =
+            RunLabProgram({"recognize", "--images", ShippedImages(), "--poses", "1", "--csv", csv, "--plot", plot});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--csv and --plot name the same file"), std::string::npos) << run.err;
+        EXPECT_TRUE(ReadFile("c.csv") == OldContents) << "c.csv was replaced";
+        EXPECT_FALSE(std::filesystem::exists(Path("new.png")));
+    }
+}
+
+// A picture is written in the format its name's ending says; a name with
+// another ending, or none, is refused with the endings that are written,
+// before any work. A device takes the command's first format.
+TEST_F(LabFiles, APictureNameWithAnEndingThatIsNotWrittenIsRefused)
+{
+    const std::vector<std::string> explain = {"explain",     "--images", ShippedImages(), "--object", "3",
+                                              "--angle",     "30",       "--scale-step",  "7",        "-o"};
+    const std::vector<std::string> plot = {"recognize", "--images", ShippedImages(), "--poses", "1", "--plot"};
+    const std::vector<std::string> render = RenderTo("");
+    const auto with = [](std::vector<std::string> arguments, const std::string& target) {
+        if (arguments.back().empty())
+            arguments.pop_back();
+        arguments.push_back(target);
+        return arguments;
+    };
+    const struct Case {
+        std::vector<std::string> arguments;
+        std::string named; // the file and the endings; empty when it is written
+    } cases[] = {
+        {with(plot, Path("p.gif")), Path("p.gif") + ": a picture is written as .png or .svg"},
+        {with(plot, Path("p")), Path("p") + ": a picture is written as .png or .svg"},
+        {with(explain, Path("e.bmp")), Path("e.bmp") + ": a picture is written as .png"},
+        {with(render, Path("r.png")), Path("r.png") + ": a picture is written as .bmp"},
+        {with(plot, Path("p.PNG")), ""},
+        {with(explain, Path("e.png")), ""},
+        {with(plot, "/dev/null"), ""},
+        {with(explain, "/dev/null"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const LabRun run = RunLabProgram(c.arguments);
+        if (c.named.empty()) {
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(c.arguments.back()));
+    }
+    // What is written is what the ending says.
+    EXPECT_EQ(QImageReader(QString::fromStdString(Path("p.PNG"))).format(), "png");
+    EXPECT_EQ(QImageReader(QString::fromStdString(Path("e.png"))).format(), "png");
+}
+
+// Ctrl+C, a termination request, a hang-up or a quit in the middle of a long
+// run stops it with the shell's status for the signal (128 + its number); the
+// old outputs stay and nothing is left half-written. The first two come once
+// the run has begun, the others as soon as the temporary outputs are there.
 TEST_F(LabFiles, AnInterruptedRunLeavesTheOldOutputs)
 {
+    const auto temporaryOutputs = [this] { return Names().size() > 2; };
     const struct Case {
         int signalNumber;
         int exitStatus;
-    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+        std::function<bool()> signalWhen;
+    } cases[] = {{SIGINT, 130, {}}, {SIGTERM, 143, {}}, {SIGHUP, 129, temporaryOutputs},
+                 {SIGQUIT, 131, temporaryOutputs}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.signalNumber);
         WriteFile("samples.csv", OldContents);
         WriteFile("plot.png", OldContents);
         const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", "--csv",
                                           Path("samples.csv"), "--plot", Path("plot.png")},
-                                         LabConditions{.signalNumber = c.signalNumber});
+                                         LabConditions{.signalNumber = c.signalNumber, .signalWhen = c.signalWhen});
         EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "quelvara-lab recognize: interrupted\n");
@@ -157,12 +234,20 @@ TEST_F(LabFiles, AnInterruptedRunLeavesTheOldOutputs)
     }
 }
 
+// Also when the command's writing failed long before the end, the reason is
+// given.
 TEST_F(LabFiles, AStandardOutputThatCannotBeWrittenIsFailedWork)
 {
-    const LabRun run = RunLabProgram({"moments", ShippedImage("resim_0_0.bmp")},
-                                     LabConditions{.standardOutput = "/dev/full"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "quelvara-lab: cannot write standard output: No space left on device\n");
+    const std::vector<std::string> commands[] = {
+        {"moments", ShippedImage("resim_0_0.bmp")},
+        {"recognize", "--images", ShippedImages(), "--poses", "1"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        SCOPED_TRACE(arguments[0]);
+        const LabRun run = RunLabProgram(arguments, LabConditions{.standardOutput = "/dev/full"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "quelvara-lab: cannot write standard output: No space left on device\n");
+    }
 }
 
 // An image too large for the memory there is: named, and the files after it
@@ -251,22 +336,33 @@ TEST_F(LabFiles, FileNamesThatAreNotUtf8OpenLikeAnyOther)
 }
 
 // Beyond 2^24 the game's 32-bit sums round: the game's values are printed
-// all the same, with a warning. A row of w black pixels has the column sum
-// w (w - 1) / 2, which reaches 2^24 at w = 5794.
+// all the same, with a warning. Up to 2^24 itself every sum is exact. A row
+// of w black pixels has the column sum w (w - 1) / 2, 16,776,528 for
+// w = 5793; one more pixel in the row below, at column c, adds c to it, and
+// c = 688 brings it to 2^24 exactly.
 TEST_F(LabFiles, MomentsWarnsWhereTheGamesSumsAreNotExact)
 {
+    constexpr std::int64_t ExactLimit = std::int64_t{1} << 24;
     const struct Case {
-        int width;
+        int rowWidth;
+        int pixelBelow; // its column, or -1 for none
         bool warned;
-    } cases[] = {{5793, false}, {5794, true}};
+    } cases[] = {{5793, -1, false}, {5793, 688, false}, {5793, 689, true}, {5794, -1, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        ASSERT_EQ(std::int64_t(c.width) * (c.width - 1) / 2 >= FloatExactIntegerLimit, c.warned);
-        WriteBlackRow("row.png", c.width);
-        const LabRun run = RunLabProgram({"moments", Path("row.png")});
+        SCOPED_TRACE(::testing::Message() << c.rowWidth << " and " << c.pixelBelow);
+        const std::int64_t columnSum = std::int64_t(c.rowWidth) * (c.rowWidth - 1) / 2 + std::max(c.pixelBelow, 0);
+        ASSERT_EQ(columnSum > ExactLimit, c.warned);
+        QImage rows(c.rowWidth, 2, QImage::Format_RGB888);
+        rows.fill(Qt::white);
+        for (int x = 0; x < c.rowWidth; ++x)
+            rows.setPixel(x, 0, qRgb(0, 0, 0));
+        if (c.pixelBelow >= 0)
+            rows.setPixel(c.pixelBelow, 1, qRgb(0, 0, 0));
+        ASSERT_TRUE(rows.save(QString::fromStdString(Path("rows.png")), "PNG"));
+        const LabRun run = RunLabProgram({"moments", Path("rows.png")});
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(LinesOf(run.out).size(), 2u);
-        EXPECT_EQ(run.err.find("warning: " + Path("row.png")) != std::string::npos, c.warned) << run.err;
+        EXPECT_EQ(run.err.find("warning: " + Path("rows.png")) != std::string::npos, c.warned) << run.err;
     }
 }
 

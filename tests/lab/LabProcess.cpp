@@ -133,7 +133,11 @@ LabRun RunLabProgram(const std::vector<std::string>& arguments, const LabConditi
                 run.exitStatus = WEXITSTATUS(status);
             break;
         }
-        if (!signalled && Catches(child, conditions.signalNumber)) {
+        if (!signalled && conditions.signalWhen && conditions.signalWhen()) {
+            kill(child, conditions.signalNumber);
+            signalled = true;
+        }
+        if (!signalled && !conditions.signalWhen && Catches(child, conditions.signalNumber)) {
             // Well into the work: the images are read and the run has begun.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             kill(child, conditions.signalNumber);

@@ -3,6 +3,7 @@
 // no display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of
 // its environment, so every run also shows that the lab needs none.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ struct LabConditions {
     std::string standardOutput = {};
     // Added to the program's environment, as "NAME=value".
     std::vector<std::string> environment = {};
-    // Sent once the program watches for it, while it works.
+    // Sent once the program watches for it, while it works; or, when
+    // signalWhen is given, as soon as it says so (a file the work makes is
+    // there), whether the program watches for the signal or not.
     int signalNumber = 0;
+    std::function<bool()> signalWhen = {};
     // The program run: the built quelvara-lab when empty.
     std::string program = {};
 };

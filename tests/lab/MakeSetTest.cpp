@@ -11,10 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 
 namespace {
@@ -28,8 +34,10 @@ std::string ReadBytes(const std::string& fileName)
 // Nothing but the one folder the test made: no set, no half-written folder.
 void ExpectNothingWritten(const std::string& parent)
 {
-    const QStringList entries = QDir(QString::fromStdString(parent)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(entries, QStringList{"input"});
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(parent))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"input"});
 }
 
 class MakeSet : public ::testing::Test {
@@ -171,6 +179,34 @@ void Blank(const std::string& input)
     paper.fill(Qt::white);
     paper.save(QString::fromStdString(PathIn(input, "shape04.png")));
 }
+void DamagedPng(const std::string& input)
+{
+    const std::string png = ReadBytes(PathIn(input, "shape05.png"));
+    std::ofstream(PathIn(input, "shape05.png"), std::ios::binary | std::ios::trunc) << png.substr(0, png.size() - 20);
+}
+void BrokenSvg(const std::string& input)
+{
+    const std::string svg = ReadBytes(PathIn(input, "shape07.svg"));
+    std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc) << svg.substr(0, svg.size() - 10);
+}
+// A PNG whose header claims 20000 x 20000 pixels, more than Qt's reader
+// takes.
+void HugePicture(const std::string& input)
+{
+    QImage picture(20000, 20000, QImage::Format_Mono);
+    picture.fill(1);
+    ASSERT_TRUE(picture.save(QString::fromStdString(PathIn(input, "shape06.png")), "PNG"));
+}
+// The list's fourth line names its object in Latin-1, not UTF-8.
+void ListNotUtf8(const std::string& input)
+{
+    std::ofstream list(PathIn(input, "liste.txt"), std::ios::binary);
+    for (int n = 0; n < ObjectCount; ++n) {
+        const char* extension = n == 3 ? "jpg" : n == 11 ? "bmp" : n == 7 ? "svg" : "png";
+        list << "shape" << (n < 10 ? "0" : "") << n << "." << extension << (n == 2 ? " \xC7 \xE7" "atal" : " X name")
+             << "\n";
+    }
+}
 
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
 
@@ -193,6 +229,12 @@ const Refusal Refusals[] = {
     {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
      "objects 0 and 29 have identical sans-serif letters", Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
+    {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
+     DamagedPng},
+    {"broken SVG", {"--pictures", "IN", "-o", "OUT"}, 1, "shape07.svg (", BrokenSvg},
+    {"picture too large", {"--pictures", "IN", "-o", "OUT"}, 1, "shape06.png: Unable to read image data (", HugePicture},
+    {"list not UTF-8", {"--pictures", "IN", "-o", "OUT"}, 1, "liste.txt, line 3: not UTF-8 text", ListNotUtf8},
+    {"letters not UTF-8", {"--letters", "\xC7" + TwentyNine, "-o", "OUT"}, 2, "--letters: not UTF-8 text", Nothing},
 };
 
 TEST_F(MakeSet, RefusesWithoutWritingAnything)
@@ -209,7 +251,183 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
         const LabRun run = RunLabProgram(arguments);
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        // The lab's own message, and nothing of the libraries' before it.
+        EXPECT_TRUE(run.err.starts_with("quelvara-lab make-set: ")) << run.err;
         EXPECT_EQ(run.out, "");
+        ExpectNothingWritten(Root());
+    }
+}
+
+// GIF pictures are read, exactly as the same picture in PNG. WebP pictures
+// are read where Qt has a reader for them; where it has none, they are named
+// among the files not read, with the endings that are.
+TEST_F(MakeSet, ReadsGifAndWebPPicturesOrNamesThoseItCannot)
+{
+    WriteShapePictures(Input());
+    // Shape 5 in the 128 greys a GIF of this test holds.
+    QImage grey = ShapePicture(5).convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (uchar* pixel = grey.scanLine(y), *end = pixel + grey.width(); pixel != end; ++pixel)
+            *pixel = uchar((*pixel >> 1) * 255 / 127);
+    const std::string pngInput = PathIn(Root(), "png-input");
+    std::filesystem::copy(Input(), pngInput);
+    ASSERT_TRUE(grey.save(QString::fromStdString(PathIn(pngInput, "shape05.png"))));
+    std::filesystem::remove(PathIn(Input(), "shape05.png"));
+    WriteGreyGif(PathIn(Input(), "shape05.gif"), grey);
+
+    const LabRun fromGif = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+    ASSERT_EQ(fromGif.exitStatus, 0) << fromGif.err;
+    const LabRun fromPng = RunLabProgram({"make-set", "--pictures", pngInput, "-o", PathIn(Root(), "png-set")});
+    ASSERT_EQ(fromPng.exitStatus, 0) << fromPng.err;
+    EXPECT_EQ(ReadBytes(PathIn(Output(), "resim_0_5.bmp")), ReadBytes(PathIn(Root(), "png-set/resim_0_5.bmp")));
+
+    std::filesystem::remove(PathIn(Input(), "shape09.png"));
+    const std::string webp = PathIn(Input(), "shape09.webp");
+    const bool webpRead = QImageReader::supportedImageFormats().contains("webp");
+    if (webpRead)
+        ASSERT_TRUE(ShapePicture(9).save(QString::fromStdString(webp), "WEBP"));
+    else
+        std::ofstream(webp, std::ios::binary) << "RIFF\x1a\0\0\0WEBPVP8L";
+    const LabRun withWebP = RunLabProgram({"make-set", "--pictures", Input(), "-o", PathIn(Root(), "webp-set")});
+    if (webpRead) {
+        EXPECT_EQ(withWebP.exitStatus, 0) << withWebP.err;
+        return;
+    }
+    EXPECT_EQ(withWebP.exitStatus, 1);
+    EXPECT_NE(withWebP.err.find("holds 29 pictures; a set needs 30; not read: shape09.webp (pictures are "),
+              std::string::npos)
+        << withWebP.err;
+    EXPECT_NE(withWebP.err.find(".gif"), std::string::npos) << withWebP.err;
+    EXPECT_EQ(withWebP.err.find(".webp,"), std::string::npos) << withWebP.err;
+}
+
+// A scan on cream paper, or on grey paper with grain, is not near enough to
+// white for its paper to be taken away: the whole picture becomes shape, and
+// make-set says so for each such picture.
+TEST_F(MakeSet, WarnsOfAPictureWhoseShapeCoversNearlyItsWholeFrame)
+{
+    WriteShapePictures(Input());
+    const QRgb cream = qRgb(250, 235, 200);
+    QImage onCream = ShapePicture(2);
+    QImage grainy = ShapePicture(8);
+    std::mt19937 random(3);
+    for (int y = 0; y < grainy.height(); ++y)
+        for (int x = 0; x < grainy.width(); ++x) {
+            if (onCream.pixel(x, y) == qRgb(255, 255, 255))
+                onCream.setPixel(x, y, cream);
+            const int grain = int(random() % 100);
+            const QRgb pixel = grainy.pixel(x, y);
+            grainy.setPixel(x, y, qRgb(std::max(0, qRed(pixel) - grain), std::max(0, qGreen(pixel) - grain),
+                                       std::max(0, qBlue(pixel) - grain)));
+        }
+    ASSERT_TRUE(onCream.save(QString::fromStdString(PathIn(Input(), "shape02.png"))));
+    ASSERT_TRUE(grainy.save(QString::fromStdString(PathIn(Input(), "shape08.png"))));
+
+    const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> warned;
+    for (const std::string& line : LinesOf(run.err)) {
+        std::smatch match;
+        if (std::regex_search(line, match, std::regex("^quelvara-lab make-set: warning: .*/(shape\\d+\\.png): its "
+                                                       "shape covers (\\d+)% of the picture: paper")))
+            warned.push_back(match[1].str() + " " + match[2].str());
+    }
+    ASSERT_EQ(warned.size(), 2u) << run.err;
+    EXPECT_EQ(warned[0].substr(0, 11), "shape02.png");
+    EXPECT_EQ(warned[1].substr(0, 11), "shape08.png");
+    EXPECT_GE(std::stoi(warned[0].substr(12)), 90);
+    EXPECT_GE(std::stoi(warned[1].substr(12)), 90);
+}
+
+// A disk that fills up while the set is written (here: files may grow to
+// 10 KB, and an image file has 24 KB) is named with the set's file that could
+// not be written and the reason; nothing is left behind.
+TEST_F(MakeSet, AFullDiskIsNamedWithTheFileOfTheSetAndTheReason)
+{
+    const LabRun run = RunLabProgram({"make-set", "-o", Output()}, LabConditions{.fileSizeLimit = 10000});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "quelvara-lab make-set: cannot write " + PathIn(Output(), "resim_0_0.bmp") + ": File too large\n");
+    ExpectNothingWritten(Root());
+}
+
+// A folder the set cannot be made in is named, with the reason, before any
+// picture is read or drawn (here a damaged one would be found first).
+TEST_F(MakeSet, AFolderThatCannotBeMadeIsNamedAtOnceWithTheReason)
+{
+    WriteShapePictures(Input());
+    Unreadable(Input());
+    // Read-only to a user; as root, a folder of the kernel's that takes no
+    // new folder.
+    std::string parent = "/sys";
+    if (geteuid() != 0) {
+        parent = PathIn(Root(), "read-only");
+        std::filesystem::create_directory(parent);
+        std::filesystem::permissions(parent, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const std::string target = PathIn(parent, "quelvara-lab-test-set");
+    const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", target});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err.rfind("quelvara-lab make-set: cannot create " + target + ": ", 0), 0u) << run.err;
+    EXPECT_GT(LinesOf(run.err).at(0).size(), ("quelvara-lab make-set: cannot create " + target + ": ").size())
+        << "a reason";
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A signal while the set is drawn and written ends make-set with the
+// shell's status for it (128 + its number) and leaves nothing behind: no
+// set, and no hidden folder of a set half-written.
+TEST_F(MakeSet, AnInterruptionLeavesNothingBehind)
+{
+    const auto partialFolder = [this] {
+        for (const auto& entry : std::filesystem::directory_iterator(Root()))
+            if (entry.path().filename().string().starts_with(".set.partial-"))
+                return true;
+        return false;
+    };
+    const struct Case {
+        int signalNumber;
+        int exitStatus;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGQUIT, 131}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signalNumber);
+        const LabRun run = RunLabProgram({"make-set", "--letters", CyrillicCapitals, "-o", Output()},
+                                         LabConditions{.signalNumber = c.signalNumber, .signalWhen = partialFolder});
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quelvara-lab make-set: interrupted\n");
+        ExpectNothingWritten(Root());
+    }
+}
+
+// A named pipe where a file is read would wait for a writer for ever: only
+// regular files are read, and anything else is named.
+TEST_F(MakeSet, ReadsOnlyRegularFiles)
+{
+    const struct Case {
+        const char* name;
+        const char* pipe;    // made a named pipe in the input folder
+        const char* listing; // the list file's line for picture 5, or nullptr for no list file
+    } cases[] = {
+        {"the list file", "liste.txt", nullptr},
+        {"a picture the list names", "shape05.png", "shape05.png F five"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Input());
+        std::filesystem::create_directory(Input());
+        WriteShapePictures(Input());
+        if (c.listing) {
+            std::ofstream list(PathIn(Input(), "liste.txt"));
+            for (int n = 0; n < ObjectCount; ++n) {
+                const char* extension = n == 3 ? "jpg" : n == 11 ? "bmp" : n == 7 ? "svg" : "png";
+                list << "shape" << (n < 10 ? "0" : "") << n << "." << extension << " X" << n << " shape " << n << "\n";
+            }
+        }
+        std::filesystem::remove(PathIn(Input(), c.pipe));
+        ASSERT_EQ(mkfifo(PathIn(Input(), c.pipe).c_str(), 0600), 0);
+        const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+        EXPECT_EQ(run.exitStatus, 1) << run.err;
+        EXPECT_NE(run.err.find(PathIn(Input(), c.pipe) + ": not a regular file"), std::string::npos) << run.err;
         ExpectNothingWritten(Root());
     }
 }

@@ -254,7 +254,9 @@ TEST_F(LabMomentsFiles, BadImageFilesAreRefusedAtOnceAndTheOthersAreDone)
         {"/dev/zero", "Cannot open file /dev/zero"},
         {huge, huge + ": larger than the largest image file read (68157440 bytes)"},
         {write("many.png", manyPixels), Path("many.png") + ": 4097 x 4096 pixels, more than the largest image read (16777216 pixels)"},
-        {write("cut.png", png.left(png.size() - 20)), Path("cut.png") + ": not a readable PNG image"},
+        // The PNG library's own word on it is part of the lab's message.
+        {write("cut.png", png.left(png.size() - 20)),
+         Path("cut.png") + ": not a readable PNG image (libpng error: Read Error)"},
     };
     std::vector<std::string> arguments = {"moments"};
     for (const auto& [file, message] : cases)
@@ -265,11 +267,8 @@ TEST_F(LabMomentsFiles, BadImageFilesAreRefusedAtOnceAndTheOthersAreDone)
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(ReadLine(lines[1]).pixelCount, 12);
-    // The image library adds lines of its own (libpng's "Read Error").
-    std::vector<std::string> errors;
-    for (const std::string& line : LinesOf(run.err))
-        if (line.starts_with("quelvara-lab"))
-            errors.push_back(line);
+    // Every line is the lab's own: none of the image library's comes first.
+    const std::vector<std::string> errors = LinesOf(run.err);
     ASSERT_EQ(errors.size(), std::size(cases)) << run.err;
     for (std::size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i], "quelvara-lab moments: " + cases[i].second);

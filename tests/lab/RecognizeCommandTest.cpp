@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -310,10 +312,8 @@ TEST_F(LabRecognize, PlotShowsItsTexts)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
-// An image set where one image is all white: a candidate without shape
-// cannot be compared with, and a sample drawn from a white Times letter has
-// nothing to measure.
-class LabRecognizeWhiteImage : public LabRecognize {
+// An image set of the test's own, copied from the shipped one and changed.
+class LabRecognizeOwnSet : public LabRecognize {
 protected:
     void CopyShipped(const char* prefix)
     {
@@ -332,7 +332,9 @@ protected:
     }
 };
 
-TEST_F(LabRecognizeWhiteImage, ACandidateWithoutShapeIsFailedWorkNamingIt)
+// A candidate without shape cannot be compared with, and a sample drawn from
+// a white Times letter has nothing to measure.
+TEST_F(LabRecognizeOwnSet, ACandidateWithoutShapeIsFailedWorkNamingIt)
 {
     CopyShipped("resim_");
     MakeWhite("resim_2_2.bmp");
@@ -342,7 +344,7 @@ TEST_F(LabRecognizeWhiteImage, ACandidateWithoutShapeIsFailedWorkNamingIt)
     EXPECT_NE(run.err.find("resim_2_2.bmp"), std::string::npos) << run.err;
 }
 
-TEST_F(LabRecognizeWhiteImage, ASampleWithoutShapeGetsNoChoiceAndCountsWrong)
+TEST_F(LabRecognizeOwnSet, ASampleWithoutShapeGetsNoChoiceAndCountsWrong)
 {
     CopyShipped("arial_");
     CopyShipped("times_");
@@ -392,11 +394,23 @@ TEST_F(LabRecognize, RefusesWrongCommandLines)
     }
 }
 
+// The names file of an image set that is a named pipe is named, not waited
+// on for ever.
+TEST_F(LabRecognizeOwnSet, ANamesFileThatIsNoRegularFileIsNamed)
+{
+    CopyShipped("resim_");
+    ASSERT_EQ(mkfifo(Path("nesneler.txt").c_str(), 0600), 0);
+    const LabRun run = RunLabProgram({"recognize", "--images", dir.path().toStdString(), "--poses", "1"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(Path("nesneler.txt") + ": not a regular file"), std::string::npos) << run.err;
+}
+
 // A file that cannot be written is found out before the long work starts.
 TEST_F(LabRecognize, AnOutputThatCannotBeWrittenFailsBeforeTheRun)
 {
     for (const char* option : {"--csv", "--plot"}) {
-        const std::string target = Path("no/such/folder/out");
+        const std::string target = Path("no/such/folder/out.png");
         const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--all-poses", option, target});
         EXPECT_EQ(run.exitStatus, 1) << option;
         EXPECT_EQ(run.out, "") << option;

@@ -34,7 +34,64 @@ QPolygonF ShapeOf(int n)
     return polygon;
 }
 
+// GIF's LZW codes start one bit wider than the colour indices; with 128
+// colours they are 8 bits, one byte each. Each index is written as a code of
+// its own, and a clear code comes before the code table would outgrow 8 bits.
+constexpr int GifIndexBits = 7;
+constexpr int GifColours = 1 << GifIndexBits;
+constexpr char GifClearCode = char(GifColours);
+constexpr char GifEndCode = char(GifColours + 1);
+constexpr int GifIndicesPerClear = 126;
+constexpr int GifSubBlockBytes = 255;
+
 } // namespace
+
+QImage ShapePicture(int n)
+{
+    QImage paper(PaperWidth, PaperHeight, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawPolygon(ShapeOf(n));
+    return paper;
+}
+
+void WriteGreyGif(const std::string& path, const QImage& grey)
+{
+    const QImage levels = grey.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) { gif.append(char(value & 0xFF)).append(char(value >> 8)); };
+    word(levels.width());
+    word(levels.height());
+    // A global colour table of 128 greys, 7 bits of colour resolution.
+    gif.append(char(0x80 | (GifIndexBits - 1) << 4 | (GifIndexBits - 1))).append('\0').append('\0');
+    for (int index = 0; index < GifColours; ++index)
+        gif.append(QByteArray(3, char(index * 255 / (GifColours - 1))));
+    gif.append(',');
+    word(0);
+    word(0);
+    word(levels.width());
+    word(levels.height());
+    gif.append('\0').append(char(GifIndexBits));
+    QByteArray codes;
+    for (int y = 0; y < levels.height(); ++y)
+        for (int x = 0; x < levels.width(); ++x) {
+            if ((y * levels.width() + x) % GifIndicesPerClear == 0)
+                codes.append(GifClearCode);
+            codes.append(char(levels.constScanLine(y)[x] >> 1));
+        }
+    codes.append(GifEndCode);
+    for (qsizetype start = 0; start < codes.size(); start += GifSubBlockBytes) {
+        const QByteArray block = codes.mid(start, GifSubBlockBytes);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::WriteOnly);
+    file.write(gif);
+}
 
 std::string PathIn(const std::string& folder, const std::string& name)
 {
@@ -61,15 +118,7 @@ void WriteShapePictures(const std::string& folder, int pictures)
                            .toUtf8());
             continue;
         }
-        QImage paper(PaperWidth, PaperHeight, QImage::Format_RGB32);
-        paper.fill(Qt::white);
-        {
-            QPainter painter(&paper);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(20, 20, 20));
-            painter.drawPolygon(shape);
-        }
+        const QImage paper = ShapePicture(n);
         const char* format = n == 3 ? "jpg" : n == 11 ? "bmp" : "png";
         paper.save(QString::fromStdString(PathIn(folder, std::string(base) + "." + format)));
     }

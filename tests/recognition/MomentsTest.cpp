@@ -2,8 +2,12 @@
 // rational arithmetic, or by what moving, turning, scaling and mirroring a
 // shape must leave unchanged.
 
+#include "recognition/FusedSums.h"
+#include "recognition/MomentPasses.h"
 #include "recognition/Moments.h"
+#include "recognition/Processor.h"
 #include "recognition/SideBySideMoments.h"
+#include "recognition/WideExactness.h"
 #include "support/ReferenceMoments.h"
 #include "support/ShippedImageFiles.h"
 #include "support/TestImage.h"
@@ -12,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <random>
 #include <span>
@@ -400,27 +405,105 @@ TEST(Moments, FastPassesMatchPlainComputationOnTheImageSet)
         const PixelView view = image.View();
         const ShapeMoments expected = ReferenceMoments(view);
         EXPECT_GT(expected.pixelCount, 0);
-        EXPECT_EQ(expected, ComputeShapeMoments(view));
+        EXPECT_EQ(expected, ComputeShapeMoments(image.View()));
     }
 }
 
+// Each way of the second pass that the processor offers and the shape
+// qualifies for, by name: the dispatch takes one of them, and each must give
+// the plain computation's record on its own.
+std::vector<std::pair<std::string, CentralMoments>> EverySecondPass(std::span<const ShapeRun> runs,
+                                                                   const Centroid& centroid)
+{
+    std::vector<std::pair<std::string, CentralMoments>> passes;
+    passes.emplace_back("pixel by pixel", SumCentralMomentsPixelByPixel(runs, centroid));
+    if (HasAvx2AndFma() && SumsStayNormal(centroid.x, centroid.y))
+        passes.emplace_back("fused, checked",
+                            SumCentralMomentsFused(runs, centroid, FusedCheck::HalfwaySums));
+    if (HasAvx2AndFma() && SecondPassIsExactInWide(runs, centroid))
+        passes.emplace_back("fused, proven exact", SumCentralMomentsFused(runs, centroid, FusedCheck::None));
+    return passes;
+}
+
+// The dispatch takes the fused pass without checks only where the proof
+// holds, the checked one where the sums stay normal, and otherwise the pixels
+// one by one.
+TEST(Moments, EachShapeTakesTheFastestSecondPassItQualifiesFor)
+{
+    TestImage black(200, 200);
+    black.Fill(Black);
+    std::vector<ShapeRun> column; // a centroid column of about 2^-20
+    for (int y = 0; y <= (1 << 20); ++y)
+        column.push_back({y, 0, y == 0 ? 2 : 1});
+    struct Case {
+        const char* name;
+        std::vector<ShapeRun> runs;
+        SecondPass withFma;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"black box", {}, SecondPass::FusedProvenExact});
+    FindShapeRuns(black.View(), cases.back().runs);
+    cases.push_back({"wedge", {}, SecondPass::FusedChecked});
+    FindShapeRuns(WedgeImage().View(), cases.back().runs);
+    cases.push_back({"centroid too close to zero", column, SecondPass::PixelByPixel});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SecondPass expected = HasAvx2AndFma() ? c.withFma : SecondPass::PixelByPixel;
+        EXPECT_EQ(expected, SecondPassFor(c.runs, FindCentroid(c.runs)));
+    }
+}
+
+TEST(Moments, EverySecondPassMatchesPlainComputation)
+{
+    std::map<std::string, int> measured;
+    const auto expectEveryPassRight = [&](const std::string& name, PixelView image) {
+        SCOPED_TRACE(name);
+        const ShapeMoments expected = ReferenceMoments(image);
+        std::vector<ShapeRun> runs;
+        FindShapeRuns(image, runs);
+        const Centroid centroid = FindCentroid(runs);
+        if (centroid.pixelCount == 0)
+            return;
+        for (const auto& [pass, mu] : EverySecondPass(runs, centroid)) {
+            SCOPED_TRACE(pass);
+            EXPECT_EQ(expected, MomentsFromCentralMoments(centroid.pixelCount, centroid.x, centroid.y, mu));
+            ++measured[pass];
+        }
+    };
+    for (const auto& [name, image] : VariedImages())
+        expectEveryPassRight(name, image.View());
+    for (const ShippedImage& image : ReadShippedImages(QUELVARA_IMAGE_DIR))
+        expectEveryPassRight(image.name, image.View());
+    if (HasAvx2AndFma()) {
+        // Both fused ways were taken, the unchecked one on the black box at least.
+        EXPECT_GT(measured["fused, checked"], 90);
+        EXPECT_GT(measured["fused, proven exact"], 0);
+    }
+    for (const auto& [pass, count] : measured)
+        RecordProperty(pass, count);
+}
 
 // ---------------------------------------------------------------------------
-// Measured side by side, many shapes at once, every record must be the one
-// each shape gets alone: whatever the sizes of its neighbours in the batch,
-// with empty shapes among them, and in batches that do not fill the last
-// group of lanes. The shapes include sums that fall halfway between two
-// floats (the black box's centroid lies on a half pixel) and ones that reach
-// beyond 2^24.
+// Measured many shapes at once, side by side in the lanes or the fastest way,
+// every record must be the one each shape gets alone: whatever the sizes of
+// its neighbours in the batch, with empty shapes among them, and in batches
+// that do not fill the last group of lanes. The shapes include sums that fall
+// halfway between two floats (the black box's centroid lies on a half pixel)
+// and ones that reach beyond 2^24.
 
 void ExpectSameAsOneByOne(const std::vector<std::vector<ShapeRun>>& runs)
 {
     std::vector<std::span<const ShapeRun>> shapes(runs.begin(), runs.end());
-    std::vector<ShapeMoments> together(shapes.size());
-    MomentsOfShapes(shapes, together);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        SCOPED_TRACE("shape " + std::to_string(i) + " of " + std::to_string(shapes.size()));
-        EXPECT_EQ(MomentsOfRuns(shapes[i]), together[i]);
+    using Measure = void (*)(std::span<const std::span<const ShapeRun>>, std::span<ShapeMoments>);
+    for (const auto& [name, measure] : {std::pair<const char*, Measure>{"side by side", MomentsOfShapesSideBySide},
+                                        std::pair<const char*, Measure>{"fastest", MomentsOfShapes}}) {
+        SCOPED_TRACE(name);
+        std::vector<ShapeMoments> together(shapes.size());
+        measure(shapes, together);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE("shape " + std::to_string(i) + " of " + std::to_string(shapes.size()));
+            EXPECT_EQ(MomentsOfRuns(shapes[i]), together[i]);
+        }
     }
 }
 

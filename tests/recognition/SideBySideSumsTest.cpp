@@ -2,46 +2,22 @@
 // one-shape pass does, including the steps where a sum formed in double lands
 // halfway between two floats, and whatever the other lanes hold.
 
-#include "recognition/BitCast.h"
+#include "SameBits.h"
+#include "SideBySideSums.h"
 #include "recognition/EvaluationPrecision.h"
-#include "recognition/SideBySideSums.h"
 #include "support/HalfwaySteps.h"
 #include "support/ReferenceMoments.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The second pass for one lane, every operation evaluated in Wide and
-// rounded to 32 bits where the value is stored.
-CentralMoments ReferenceSums(const LanePixels& lane)
-{
-    CentralMoments mu;
-    for (const auto& [x, y] : lane.pixels)
-        AddReferencePixel(mu, x, y, lane.centroidX, lane.centroidY);
-    return mu;
-}
-
-void ExpectSameBits(const CentralMoments& expected, const CentralMoments& actual)
-{
-    const auto bits = [](float v) { return BitCast<std::uint32_t>(v); };
-    EXPECT_EQ(bits(expected.mu02), bits(actual.mu02)) << "mu02";
-    EXPECT_EQ(bits(expected.mu11), bits(actual.mu11)) << "mu11";
-    EXPECT_EQ(bits(expected.mu20), bits(actual.mu20)) << "mu20";
-    EXPECT_EQ(bits(expected.mu03), bits(actual.mu03)) << "mu03";
-    EXPECT_EQ(bits(expected.mu12), bits(actual.mu12)) << "mu12";
-    EXPECT_EQ(bits(expected.mu21), bits(actual.mu21)) << "mu21";
-    EXPECT_EQ(bits(expected.mu30), bits(actual.mu30)) << "mu30";
-}
-
-void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
+void ExpectLanesMatchReference(const std::vector<FloatPixels>& lanes)
 {
     const std::vector<CentralMoments> sums = SumCentralMomentsSideBySide(lanes);
     ASSERT_EQ(sums.size(), lanes.size());
@@ -55,14 +31,14 @@ void ExpectLanesMatchReference(const std::vector<LanePixels>& lanes)
 // times row offsets `sum`, and the second adds the product of the factors.
 TEST(SideBySideSums, HalfwayStepsTakeTheWideRounding)
 {
-    std::vector<LanePixels> lanes;
+    std::vector<FloatPixels> lanes;
     for (const HalfwayStep& step : HalfwaySteps) {
         const double term = double(step.factorA) * step.factorB;
         // The case is real: the plain double addition would round otherwise.
         ASSERT_NE(static_cast<float>(double(step.sum) + term), Rounded(Wide(step.sum) + Wide(term))) << step.name;
         lanes.push_back({0, 0, {{step.sum, 1}, {step.factorA, step.factorB}}});
     }
-    for (const LanePixels& lane : lanes)
+    for (const FloatPixels& lane : lanes)
         ExpectLanesMatchReference({lane});
     // All at once, beside lanes that run on without halfway steps.
     lanes.push_back({3.25f, 1.5f, {{1, 2}, {5, 7}, {9, 1}}});
@@ -86,7 +62,7 @@ TEST(SideBySideSums, RandomLanesMatchTheOneShapeRounding)
     const auto centroid = [&] { return random() % 4 == 0 ? 0.0f : std::abs(spread(1 + int(random() % 10))); };
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::vector<LanePixels> lanes(1 + random() % SideBySideLanes);
+        std::vector<FloatPixels> lanes(1 + random() % SideBySideLanes);
         for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
             lanes[lane].centroidX = centroid();
             lanes[lane].centroidY = centroid();

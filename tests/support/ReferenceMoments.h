@@ -7,12 +7,20 @@
 #include "recognition/EvaluationPrecision.h"
 #include "recognition/Moments.h"
 
+#include <array>
+#include <vector>
+
+// A sum's step: the sum formed in Wide, then rounded to 32 bits.
+struct RoundedAddition {
+    void operator()(float& sum, Wide term) const { sum = Rounded(sum + term); }
+};
+
 // The second pass's step for one pixel at column x and row y: the offsets
 // from the centroid and their products, each rounded where it is stored, and
-// every sum rounded after its addition.
-inline void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroidX, float centroidY)
+// every sum rounded after its addition, by `add`.
+template <class Add = RoundedAddition>
+void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroidX, float centroidY, Add add = {})
 {
-    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
     const float dx = Rounded(x - centroidX);
     const float dx2 = Rounded(Wide(dx) * dx);
     const float dy = Rounded(y - centroidY);
@@ -27,9 +35,28 @@ inline void AddReferencePixel(CentralMoments& mu, Wide x, Wide y, float centroid
     add(mu.mu30, Wide(dx2) * dx);
 }
 
+// Pixels given directly by their column and row as floats, in the order they
+// are summed, with the centroid their offsets are taken from: for the tests
+// of the sums' roundings, which need offsets that no pixel grid gives.
+struct FloatPixels {
+    float centroidX = 0;
+    float centroidY = 0;
+    std::vector<std::array<float, 2>> pixels;
+};
+
+// The second pass over the pixels, every operation evaluated in Wide and
+// rounded to 32 bits where the value is stored.
+inline CentralMoments ReferenceSums(const FloatPixels& shape)
+{
+    CentralMoments mu;
+    for (const auto& [x, y] : shape.pixels)
+        AddReferencePixel(mu, x, y, shape.centroidX, shape.centroidY);
+    return mu;
+}
+
 inline ShapeMoments ReferenceMoments(PixelView image)
 {
-    const auto add = [](float& sum, Wide term) { sum = Rounded(sum + term); };
+    const RoundedAddition add;
 
     std::int32_t count = 0;
     float columnSum = 0;

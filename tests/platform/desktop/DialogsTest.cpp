@@ -6,6 +6,8 @@
 
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Forms.h"
+#include "platform/graphics/Translation.h"
+#include "support/CatalogueFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -170,4 +172,27 @@ TEST(DialogsTest, PostMessageUnderstandsOnlyAQuitToTheApplication)
     EXPECT_FALSE(PostMessage(&other, WM_QUIT, 0, 0));
     EXPECT_FALSE(PostMessage(Application->Handle(), WM_QUIT + 1, 0, 0));
     EXPECT_FALSE(Application->QuitRequested());
+}
+
+// In another language the boxes' buttons speak it too, with Qt's own
+// translations or without them.
+TEST(DialogsTest, TheDesktopBoxesButtonsSpeakTheLanguageInUse)
+{
+    ASSERT_TRUE(UseLanguage("en", BuiltCatalogueDirectory()));
+    std::vector<std::string> promptButtons;
+    WhenABoxIsShown([&](QWidget& box) {
+        promptButtons = ButtonTexts(box);
+        ClickButton(box, "Cancel");
+    });
+    EXPECT_EQ(InputBox("Title", "Enter the name of the directory", "default"), "default");
+    std::vector<std::string> messageButtons;
+    WhenABoxIsShown([&](QWidget& box) {
+        messageButtons = ButtonTexts(box);
+        ClickButton(box, "OK");
+    });
+    ShowMessage("Right");
+    UseLanguage(SourceLanguage, BuiltCatalogueDirectory());
+
+    EXPECT_EQ(promptButtons, (std::vector<std::string>{"Cancel", "OK"}));
+    EXPECT_EQ(messageButtons, std::vector<std::string>{"OK"});
 }

@@ -1,0 +1,187 @@
+#include "sample/SampleMask.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint8_t ClippedEdge(int edge)
+{
+    return static_cast<std::uint8_t>(std::clamp(edge, 0, SampleSize));
+}
+
+ClippedSquare ClippedSquareOf(const SampleSquare& square)
+{
+    return {ClippedEdge(square.left), ClippedEdge(square.top), ClippedEdge(square.right), ClippedEdge(square.bottom)};
+}
+
+// Whether a shape pixel the walk takes before (x, y) lies within SquareReach
+// of it: in the SquareReach rows above, or to its left in its own row.
+bool ShapeBefore(PixelView pixels, int columns, int x, int y)
+{
+    const int left = std::max(0, x - SquareReach);
+    const int right = std::min(columns - 1, x + SquareReach);
+    for (int v = std::max(0, y - SquareReach); v < y; ++v)
+        for (int u = left; u <= right; ++u)
+            if (pixels.IsShape(u, v))
+                return true;
+    for (int u = left; u < x; ++u)
+        if (pixels.IsShape(u, y))
+            return true;
+    return false;
+}
+
+// Sets (set all ones) or clears (set 0) columns [left, right) of a mask row.
+[[gnu::always_inline]] inline void PaintStretch(std::uint64_t* row, int left, int right, std::uint64_t set)
+{
+    if (left >= right)
+        return;
+    const int firstWord = left / 64;
+    const int lastWord = (right - 1) / 64;
+    const std::uint64_t fromLeft = ~std::uint64_t{0} << (left % 64);
+    const std::uint64_t toRight = ~std::uint64_t{0} >> (63 - (right - 1) % 64);
+    if (firstWord == lastWord) {
+        const std::uint64_t bits = fromLeft & toRight;
+        row[firstWord] = (row[firstWord] & ~bits) | (bits & set);
+        return;
+    }
+    row[firstWord] = (row[firstWord] & ~fromLeft) | (fromLeft & set);
+    for (int word = firstWord + 1; word < lastWord; ++word)
+        row[word] = set;
+    row[lastWord] = (row[lastWord] & ~toRight) | (toRight & set);
+}
+
+// A span's squares s[a] ... s[b] of one walk row, painted mask row by mask
+// row. Along a walk row the edges move one way (see PoseSquares), and
+// neighbouring squares touch or overlap, since a step moves a position by at
+// most the scale and a square is scale + 1 wide and high. So the squares of
+// the walk row that reach a mask row are those from some k1 to some k2, and
+// their columns in that row are one unbroken stretch: from the left edge of
+// the leftmost (k1 or k2) to the right edge of the rightmost (the other); the
+// pose's reach table holds it. Those of the span are the ones from max(a, k1)
+// to min(b, k2), and as the edges move one way their stretch is the walk
+// row's cut to the span's ends: no farther left than the span's leftmost left
+// edge, no farther right than its rightmost right edge. Every mask row from
+// the span's nearest top to its farthest bottom is reached.
+template <bool Downward>
+void PaintSpan(const PoseSquares& pose, const PaintedSpan& span, SampleMask& mask, MaskRows& painted)
+{
+    const ClippedSquare* s = pose.squares.data() + std::size_t(span.row) * pose.columns;
+    const WalkRowReach& reach = pose.reach[span.row];
+    const RowStretch* stretches = pose.stretches.data() + reach.offset;
+    const ClippedSquare& a = s[span.column];
+    const ClippedSquare& b = s[span.column + span.count - 1];
+    const int left = pose.rightward ? a.left : b.left;
+    const int right = pose.rightward ? b.right : a.right;
+    // A shape span sets its bits, a white one clears them.
+    const std::uint64_t set = span.shape ? ~std::uint64_t{0} : 0;
+    // The span's mask rows, as steps j from the walk row's first.
+    const int from = Downward ? a.top - reach.start : reach.start - (a.bottom - 1);
+    const int to = Downward ? b.bottom - reach.start : reach.start - b.top + 1;
+    if (from >= to)
+        return;
+    painted.begin = std::min(painted.begin, Downward ? reach.start + from : reach.start - to + 1);
+    painted.end = std::max(painted.end, Downward ? reach.start + to : reach.start - from + 1);
+    std::uint64_t* row = mask[Downward ? reach.start + from : reach.start - from].data();
+    constexpr std::ptrdiff_t NextRow = Downward ? MaskWords : -MaskWords;
+    for (const RowStretch *stretch = stretches + from, *end = stretches + to; stretch != end; ++stretch, row += NextRow)
+        PaintStretch(row, std::max<int>(left, stretch->left), std::min<int>(right, stretch->right), set);
+}
+
+template <bool Downward>
+MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
+{
+    MaskRows painted{SampleSize, 0};
+    for (const PaintedSpan& span : spans)
+        PaintSpan<Downward>(pose, span, mask, painted);
+    return painted.begin < painted.end ? painted : MaskRows{};
+}
+
+// Appends to pose.reach and pose.stretches the mask rows reached by the walk
+// row whose squares are s.
+void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
+{
+    const int lastColumn = columns - 1;
+    const bool downward = pose.downward;
+    const bool rightward = pose.rightward;
+    WalkRowReach reach;
+    reach.offset = static_cast<int>(pose.stretches.size());
+    reach.start = downward ? s[0].top : s[0].bottom - 1;
+    const int count = std::max(0, downward ? s[lastColumn].bottom - s[0].top : s[0].bottom - s[lastColumn].top);
+    pose.stretches.resize(pose.stretches.size() + count);
+    RowStretch* stretch = pose.stretches.data() + reach.offset;
+    // Downward: k1 is the first square whose bottom lies below the mask row,
+    // k2 the last whose top is at or above it. Upward, rows from the bottom
+    // up: k1 the first whose top is at or above it, k2 the last whose bottom
+    // lies below it.
+    int k1 = 0;
+    int k2 = 0;
+    for (int j = 0; j < count; ++j) {
+        const int y = downward ? reach.start + j : reach.start - j;
+        if (downward) {
+            while (s[k1].bottom <= y)
+                ++k1;
+            while (k2 < lastColumn && s[k2 + 1].top <= y)
+                ++k2;
+        } else {
+            while (s[k1].top > y)
+                ++k1;
+            while (k2 < lastColumn && s[k2 + 1].bottom > y)
+                ++k2;
+        }
+        stretch[j] = {rightward ? s[k1].left : s[k2].left, rightward ? s[k2].right : s[k1].right};
+    }
+    pose.reach.push_back(reach);
+}
+
+} // namespace
+
+void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result)
+{
+    result.columns = columns;
+    result.rows = rows;
+    result.squares.resize(std::size_t(columns) * rows);
+    const float scale = ScaleOfStep(pose.scaleStep);
+    const PoseSteps steps = PoseStepsOf(pose.angle, scale);
+    // The edges follow the positions, which move by the column step.
+    result.rightward = !(steps.columnStepX < 0);
+    result.downward = !(steps.columnStepY < 0);
+    ClippedSquare* next = result.squares.data();
+    ForEachSampleSquare(steps, scale, columns, rows,
+                        [&](int, int, const SampleSquare& square) { *next++ = ClippedSquareOf(square); });
+    result.reach.clear();
+    result.stretches.clear();
+    if (columns > 0)
+        for (int row = 0; row < rows; ++row)
+            FindReach(result.squares.data() + std::size_t(row) * columns, columns, result);
+}
+
+std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
+{
+    // The walk as the renderer takes it: never beyond the source image.
+    const int columns = std::clamp(source.columns, 0, source.pixels.width);
+    const int rows = std::clamp(source.rows, 0, source.pixels.height);
+    std::vector<PaintedSpan> spans;
+    for (int y = 0; y < rows; ++y) {
+        bool open = false; // whether the last pixel looked at was painted
+        for (int x = 0; x < columns; ++x) {
+            const bool shape = source.pixels.IsShape(x, y);
+            if (!shape && !ShapeBefore(source.pixels, columns, x, y)) {
+                open = false;
+                continue;
+            }
+            if (open && spans.back().shape == shape)
+                ++spans.back().count;
+            else
+                spans.push_back({y, x, 1, shape});
+            open = true;
+        }
+    }
+    return spans;
+}
+
+MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
+{
+    for (auto& row : mask)
+        row.fill(0);
+    return pose.downward ? PaintSpans<true>(spans, pose, mask) : PaintSpans<false>(spans, pose, mask);
+}
