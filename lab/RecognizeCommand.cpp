@@ -123,7 +123,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
-    const ObjectNames names = ObjectNamesOf(directory);
+    const ObjectLabels labels = ObjectLabelsOf(directory, mode);
 
     // The outputs are created before the run, so that a long run does not
     // end in a file that cannot be written; they replace the old files only
@@ -143,7 +143,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
-    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, names);
+    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, labels);
     out.flush();
     if (csv) {
         std::ostringstream rows;
@@ -151,7 +151,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         csv->Write(rows.str());
     }
     if (plot)
-        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, names});
+        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, labels});
     if (csv)
         csv->Commit();
     if (plot)

@@ -2,9 +2,11 @@
 
 #include "platform/graphics/BitmapFile.h"
 #include "platform/graphics/CanvasTarget.h"
+#include "platform/graphics/Exception.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -84,7 +86,11 @@ void TBitmap::LoadFromFile(const std::string& fileName)
 {
     const BgrImage loaded = ReadBmpFile(fileName);
     Impl replaced;
-    replaced.Resize(loaded.width, loaded.height);
+    try {
+        replaced.Resize(loaded.width, loaded.height);
+    } catch (const std::bad_alloc&) {
+        throw ImageReadError(ImageReadFailure::NoMemory, fileName);
+    }
     const std::size_t rowBytes = std::size_t(loaded.width) * BytesPerPixel;
     for (int y = 0; y < loaded.height; ++y)
         std::memcpy(replaced.pixels.data() + y * replaced.stride, loaded.bytes.data() + y * rowBytes, rowBytes);

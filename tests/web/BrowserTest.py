@@ -433,7 +433,8 @@ class ImageSets(PageTest):
                 file.write(half)
             self.choose_files(folder)
             text = self.wait_for_box()
-        self.assertEqual(('Bitmap image is not valid.', ['Tamam']), self.answer_box())
+        # The file is named, as the desktop names it from the folder the set is played in.
+        self.assertEqual(('./resim_3_2.bmp: Bitmap image is not valid.', ['Tamam']), self.answer_box())
         self.wait(lambda: 'Quelvara kapandı' in self.js('return document.getElementById("durum").textContent'),
                   'the end of the program')
 
