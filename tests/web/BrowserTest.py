@@ -173,11 +173,17 @@ class PageTest(unittest.TestCase):
         column, row = cell % BOARD_COLUMNS, cell // BOARD_COLUMNS
         return column * CELL_WIDTH + IMAGE_CENTRE[0], row * CELL_HEIGHT + IMAGE_CENTRE[1]
 
-    def mouse(self, kind, x, y, buttons):
+    def mouse(self, kind, x, y, buttons, button='left'):
+        """A mouse event; buttons holds the buttons down after it (1 left, 2 right)."""
         px, py = self.form_to_page(x, y)
-        event = {'type': kind, 'x': px, 'y': py, 'button': 'left' if kind != 'mouseMoved' or buttons else 'none',
+        event = {'type': kind, 'x': px, 'y': py, 'button': button if kind != 'mouseMoved' or buttons else 'none',
                  'buttons': buttons, 'clickCount': 1}
         self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', event)
+
+    def press_enter(self):
+        for kind in ('keyDown', 'keyUp'):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': kind, 'key': 'Enter', 'code': 'Enter',
+                                                                   'windowsVirtualKeyCode': 13})
 
     def drag_with_mouse(self, start, end, steps=8):
         self.mouse('mousePressed', *start, 1)
@@ -273,6 +279,43 @@ class GameInThePage(PageTest):
         self.assertEqual(('Doğru', ['Tamam']), self.answer_box())
         self.wait_idle()
         self.assertEqual(1, self.state()['placed'])
+
+    def test_a_right_click_during_a_left_drag_is_heard_and_its_box_has_the_mouse(self):
+        # As on the desktop: the right click is a press and a release of its
+        # own (a wrong drop, told by a box without sound); while the box is
+        # open the surface hears nothing; closed with Enter while the left
+        # button is down, the drag goes on to its left release. A left button
+        # let go while the box is open is not heard, and the hold is over.
+        for left_let_go_in_box in (False, True):
+            with self.subTest(left_let_go_in_box=left_let_go_in_box):
+                self.open()
+                self.click_control('Sessiz')
+                self.wait_idle()
+                state = self.state()
+                wrong, right = self.cell_centre((state['cell'] + 1) % 30), self.cell_centre(state['cell'])
+                self.mouse('mousePressed', *SAMPLE_CENTRE, 1)
+                self.mouse('mouseMoved', *wrong, 1)
+                self.mouse('mousePressed', *wrong, 3, button='right')
+                self.mouse('mouseReleased', *wrong, 1, button='right')
+                self.assertEqual('Yanlış', self.wait_for_box())
+                self.mouse('mouseMoved', *right, 1)
+                if left_let_go_in_box:
+                    self.mouse('mouseReleased', *right, 0)
+                self.press_enter()
+                self.wait_idle()
+                self.assertIsNone(self.box())
+                if left_let_go_in_box:
+                    self.mouse('mouseMoved', *wrong, 0)
+                    self.wait_idle()
+                    self.assertIsNone(self.box())
+                    self.assertEqual(0, self.state()['placed'])
+                else:
+                    self.mouse('mouseMoved', *right, 1)
+                    self.mouse('mouseReleased', *right, 0)
+                    self.wait_idle()
+                    self.assertEqual(('Doğru', ['Tamam']), self.answer_box())
+                    self.wait_idle()
+                    self.assertEqual(1, self.state()['placed'])
 
     def test_a_resized_window_shows_what_a_page_opened_at_that_size_shows(self):
         whole_form = (0, 0, 844, 552)

@@ -166,29 +166,52 @@ function sendPointer(kind, event, button) {
         merge: kind === 1});
 }
 
-canvas.addEventListener('pointerdown', (event) => {
-  event.preventDefault();
-  page.audio(); // a press lets the page play sounds from now on
+// The bit of event.buttons that a button of event.button holds.
+const ButtonBits = [1, 4, 2]; // left, middle, right
+
+// While a box is open it has the pointer, as on the desktop: the surface
+// keeps the pointer it captured, but hears nothing of it. A left button let
+// go meanwhile ends the hold; one still down when the box closes drags on.
+function boxOpen() {
+  return boxes.childElementCount > 0;
+}
+
+function press(event) {
   // A second finger is not heard while one holds the surface.
-  if (activePointer !== null && event.pointerId !== activePointer) return;
+  if (boxOpen() || (activePointer !== null && event.pointerId !== activePointer)) return;
   if (event.button === 0) {
     activePointer = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
   }
   sendPointer(0, event, event.button);
+}
+
+function release(event) {
+  if (activePointer !== null && event.pointerId !== activePointer) return;
+  if (event.pointerId === activePointer && (event.button === 0 || event.type === 'pointercancel'))
+    activePointer = null;
+  if (!boxOpen()) sendPointer(2, event, event.type === 'pointercancel' ? 0 : event.button);
+}
+
+canvas.addEventListener('pointerdown', (event) => {
+  event.preventDefault();
+  page.audio(); // a press lets the page play sounds from now on
+  press(event);
 });
 canvas.addEventListener('pointermove', (event) => {
+  // Another button pressed or let go while one is held comes as a move that
+  // names it: the form hears it as a press or a release.
+  if (event.button >= 0 && event.button < ButtonBits.length) {
+    if (event.buttons & ButtonBits[event.button]) press(event);
+    else release(event);
+    return;
+  }
   if (activePointer !== null && event.pointerId !== activePointer) return;
   // A finger that does not touch is not a pointer over the form; a pen
   // held over it is, as a mouse is.
   if (activePointer === null && event.pointerType === 'touch') return;
-  sendPointer(1, event, -1);
+  if (!boxOpen()) sendPointer(1, event, -1);
 });
-function release(event) {
-  if (activePointer !== null && event.pointerId !== activePointer) return;
-  if (event.pointerId === activePointer) activePointer = null;
-  sendPointer(2, event, event.type === 'pointercancel' ? 0 : event.button);
-}
 canvas.addEventListener('pointerup', release);
 canvas.addEventListener('pointercancel', release);
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
