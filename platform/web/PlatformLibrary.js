@@ -320,7 +320,12 @@ mergeInto(LibraryManager.library, {
     // still there, where it was written.
     Module.page.shownTexts = () => QuelvaraUI.surface.texts
       .filter((text) => QuelvaraUI.surface.samePixels(text))
-      .map((text) => ({x: text.x, y: text.y, text: text.text}));
+      .map((text) => ({x: text.x, y: text.y, text: text.text, area: text.area}));
+    // The surface's pixels of an area (blue, green, red, row after row), and
+    // the scale it is shown at, for checking the screen against them.
+    Module.page.surfacePixels = (area) => QuelvaraUI.surface.unitPixels(area);
+    Module.page.textAreas = () => QuelvaraUI.surface.texts.map((text) => text.area);
+    Module.page.surfaceScale = () => QuelvaraUI.surface.scale;
   },
 
   quelvara_form_show: function() {

@@ -210,6 +210,33 @@ class PageTest(unittest.TestCase):
     def texts_at(self, y):
         return [text['text'] for text in self.js('return quelvara.shownTexts()') if text['y'] == y]
 
+    def screen_pixels_unlike_the_surface(self):
+        """The screen's pixels, beside the texts written, that are not the
+        colour of the surface's pixel they lie in: a few of them, and how many."""
+        return self.js('''
+            const width = 844, height = 552, scale = quelvara.surfaceScale();
+            const at = (unit) => Math.round(unit * scale);
+            const canvas = document.getElementById("yuzey");
+            const screen = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+            const surface = quelvara.surfacePixels(0, 0, width, height);
+            const besideTexts = new Uint8Array(canvas.width * canvas.height).fill(1);
+            for (const [l, t, r, b] of quelvara.textAreas())
+              for (let y = at(t); y < at(b); ++y) besideTexts.fill(0, y * canvas.width + at(l), y * canvas.width + at(r));
+            const unlike = [];
+            let count = 0;
+            for (let v = 0; v < height; ++v)
+              for (let y = at(v); y < at(v + 1); ++y)
+                for (let u = 0; u < width; ++u)
+                  for (let x = at(u); x < at(u + 1); ++x) {
+                    const s = (v * width + u) * 3, p = (y * canvas.width + x) * 4;
+                    if (!besideTexts[y * canvas.width + x]) continue;
+                    if (screen[p] !== surface[s + 2] || screen[p + 1] !== surface[s + 1] || screen[p + 2] !== surface[s]) {
+                      if (unlike.length < 5) unlike.push([u, v, x, y]);
+                      ++count;
+                    }
+                  }
+            return {count, unlike};''')
+
     def screenshot(self, name):
         if ARGS.shots:
             os.makedirs(ARGS.shots, exist_ok=True)
@@ -316,6 +343,30 @@ class GameInThePage(PageTest):
                     self.assertEqual(('Doğru', ['Tamam']), self.answer_box())
                     self.wait_idle()
                     self.assertEqual(1, self.state()['placed'])
+
+    def test_the_screen_shows_the_surface_at_its_scale(self):
+        # Beside the texts, which the browser draws at the screen's own
+        # pixels, every screen pixel has the colour of the surface's pixel it
+        # lies in: on the board as opened, after the computer's moves and
+        # their value rows, and after a drag, at a laptop's scale and a phone's.
+        for screen in (LAPTOP, PHONE):
+            with self.subTest(screen=screen['width']):
+                self.open('?seed=2', screen=screen)
+                self.assertEqual(0, self.screen_pixels_unlike_the_surface()['count'])
+                for _ in range(3):
+                    self.click_control('Bilgisayar yerleştirsin')
+                    self.wait_idle()
+                    if self.box():
+                        self.answer_box()
+                        self.wait_idle()
+                self.assertEqual(0, self.screen_pixels_unlike_the_surface()['count'])
+                self.mouse('mousePressed', *SAMPLE_CENTRE, 1)
+                for x, y in [(500, 425), (300, 200), (100, 420), (620, 300)]:
+                    self.mouse('mouseMoved', x, y, 1)
+                self.wait_idle()
+                self.assertEqual(0, self.screen_pixels_unlike_the_surface()['count'])
+                self.mouse('mouseReleased', 620, 300, 0)
+                self.wait_idle()
 
     def test_a_resized_window_shows_what_a_page_opened_at_that_size_shows(self):
         whole_form = (0, 0, 844, 552)

@@ -389,6 +389,9 @@ window.quelvara = {
     return {hash, dark};
   },
   shownTexts: () => page.shownTexts ? page.shownTexts() : [],
+  surfacePixels: (left, top, right, bottom) => Array.from(page.surfacePixels([left, top, right, bottom])),
+  surfaceScale: () => page.surfaceScale(),
+  textAreas: () => page.textAreas(),
   gameState() {
     const state = program._malloc(6 * 4);
     const result = program.ccall('quelvara_game_state', 'number', ['number'], [state]);
