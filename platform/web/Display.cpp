@@ -19,16 +19,21 @@ std::int32_t DisplayRecord::AddText(const std::string& text)
 void DisplayRecord::Filled(const TRect& area, TColor rgb)
 {
     lastPixels_ = NoEntry;
-    // A line is drawn as a row of stamps: a stamp that continues the last
-    // fill of its colour in a straight line widens it instead.
+    // A line is drawn as a row of stamps, a wide pen's overlapping: a stamp
+    // that continues the last fill of its colour in a straight line, touching
+    // or overlapping it, widens it instead. The two are then one rectangle,
+    // and the page fills the same screen pixels for it as for both.
+    const auto meet = [](int begin, int end, int otherBegin, int otherEnd) {
+        return begin <= otherEnd && otherBegin <= end;
+    };
     if (lastFill_ != NoEntry && lastFill_ + FillEntrySize == entries_.size() &&
         entries_[lastFill_ + 5] == std::int32_t(rgb)) {
         std::int32_t* last = entries_.data() + lastFill_ + 1;
         const TRect before{last[0], last[1], last[2], last[3]};
         const bool alongRow = before.Top == area.Top && before.Bottom == area.Bottom &&
-                              (before.Right == area.Left || area.Right == before.Left);
+                              meet(before.Left, before.Right, area.Left, area.Right);
         const bool alongColumn = before.Left == area.Left && before.Right == area.Right &&
-                                 (before.Bottom == area.Top || area.Bottom == before.Top);
+                                 meet(before.Top, before.Bottom, area.Top, area.Bottom);
         if (alongRow || alongColumn) {
             const TRect widened = Union(before, area);
             last[0] = widened.Left;
