@@ -9,5 +9,10 @@
 
 int main(int argc, char* argv[])
 {
-    return RunQuelvara(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    // The arguments after the program's name; a program may also be started
+    // with none at all, not even its name (the page calls main so).
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return RunQuelvara(arguments, std::cout, std::cerr);
 }

@@ -30,7 +30,8 @@ TControl::TControl(TWinControl* parent, std::unique_ptr<NativeWidget> native)
     : parent_(parent), native_(std::move(native))
 {
     const QRect geometry = WidgetOf(*this)->geometry();
-    bounds_ = {geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height()};
+    native_->bounds = {geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                       geometry.top() + geometry.height()};
     if (parent)
         parent->children_.push_back(this);
 }
@@ -66,7 +67,7 @@ void TControl::SetCaption(const std::string& caption)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    bounds_ = {left, top, left + width, top + height};
+    native_->bounds = {left, top, left + width, top + height};
     WidgetOf(*this)->setGeometry(left, top, width, height);
     if (auto* scalable = dynamic_cast<ScalableWidget*>(WidgetOf(*this)))
         scalable->SetUnscaledSize(QSize(width, height));
@@ -76,7 +77,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 TRect TControl::BoundsRect() const
 {
-    return bounds_;
+    return native_->bounds;
 }
 
 void TControl::SetAccessibleName(const std::string& name)

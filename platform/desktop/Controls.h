@@ -53,7 +53,6 @@ protected:
 private:
     TWinControl* parent_;
     std::unique_ptr<NativeWidget> native_;
-    TRect bounds_;
     int tabOrder_ = 0;
     TFont font_;
 };

@@ -9,6 +9,7 @@
 #include "platform/desktop/SurfaceAccessibility.h"
 #include "platform/graphics/CanvasTarget.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/graphics/QtColors.h"
 #include "platform/graphics/TextLayer.h"
 
 #include <QApplication>
@@ -168,7 +169,12 @@ struct TForm::Impl : CanvasTarget {
 
     explicit Impl(TForm& owner) : form(owner) {}
 
-    QImage& Image() override { return surface; }
+    MutablePixelView Surface() override
+    {
+        if (surface.isNull())
+            return {};
+        return {surface.width(), surface.height(), surface.bytesPerLine(), surface.bits()};
+    }
 
     TColor OutsideColor() const override { return form.Color(); }
 
@@ -176,9 +182,9 @@ struct TForm::Impl : CanvasTarget {
 
     // Repaints are gathered and handed to the window once the current
     // handler returns to the event loop.
-    void Changed(const QRect& area) override
+    void Changed(const TRect& area) override
     {
-        dirty.Add(area);
+        dirty.Add(QRect(area.Left, area.Top, area.Width(), area.Height()));
         if (updatePosted || !window)
             return;
         updatePosted = true;

@@ -7,8 +7,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/graphics/Types.h"
+
 struct NativeWidget {
     QPointer<QWidget> widget;
+    // Where the program placed the control, in the form's own pixels; the
+    // widget may be shown elsewhere, at another size, in a window that shows
+    // the form larger.
+    TRect bounds;
 };
 
 inline QWidget* WidgetOf(const TControl& control)

@@ -1,8 +1,65 @@
 #include "platform/desktop/ScaledView.h"
 
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/QtColors.h"
+
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+
+// A text run drawn at a scale, kept with the run for the last scale asked for.
+struct ScaledTextRun {
+    double scale = 0;
+    QImage image;
+};
+
+namespace {
+
+// Where a surface coordinate lands at a scale; the same rounding as the
+// picture's, so that the scaled run fits its pixels exactly.
+int Scaled(int coordinate, double scale)
+{
+    return int(std::lround(coordinate * scale));
+}
+
+// The run drawn at the scale: its extent's left edge at x = round(left *
+// scale) and so on, relative to the top-left of the scaled extent.
+const QImage& AtScale(const TextRun& run, double scale)
+{
+    if (run.scaled && run.scaled->scale == scale)
+        return run.scaled->image;
+    const TRect& extent = run.extent;
+    const int left = Scaled(extent.Left, scale);
+    const int top = Scaled(extent.Top, scale);
+    const int width = std::max(1, Scaled(extent.Right, scale) - left);
+    const int height = std::max(1, Scaled(extent.Bottom, scale) - top);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(ToQColor(run.background));
+    {
+        // The text is laid out as at its own size and drawn through the
+        // scale: its outlines are rendered at the larger size, not enlarged
+        // from small pixels.
+        QPainter painter(&image);
+        painter.translate(-left, -top);
+        painter.scale(scale, scale);
+        painter.setClipRect(QRect(extent.Left, extent.Top, extent.Width(), extent.Height()));
+        painter.setFont(ToQFont(run.font));
+        painter.setPen(ToQColor(run.color));
+        painter.drawText(extent.Left, run.baseline, QString::fromUtf8(run.text));
+    }
+    run.scaled = std::make_shared<ScaledTextRun>(ScaledTextRun{scale, image});
+    return run.scaled->image;
+}
+
+bool Contains(const TRect& area, int x, int y)
+{
+    return x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
+}
+
+} // namespace
 
 void ScaledView::Fit(QSize surface, QSize picture, QColor margin)
 {
@@ -95,7 +152,7 @@ void ScaledView::Compose(const QImage& surface, const TextLayer& text, const QRe
         const std::uint8_t* from = surface.constScanLine(y);
         // A row without text is the same in every picture row it covers:
         // drawn once, then copied.
-        const bool withText = text.Shows(QRect(inside.left(), y, inside.width(), 1));
+        const bool withText = text.Shows(TRect{inside.left(), y, inside.left() + inside.width(), y + 1});
         const int drawnRows = withText ? bottom - top : 1;
         for (int pictureY = top; pictureY < top + drawnRows; ++pictureY) {
             auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(pictureY));
@@ -109,12 +166,12 @@ void ScaledView::Compose(const QImage& surface, const TextLayer& text, const QRe
                 const int right = columnStarts_[x + 1];
                 const TextRun* run = withText ? text.RunAt(x, y) : nullptr;
                 // Text copied away from where it was written is drawn as pixels.
-                if (run && run->extent.contains(x, y)) {
+                if (run && Contains(run->extent, x, y)) {
                     if (run != lastRun) {
-                        const QImage& image = run->AtScale(scale_);
+                        const QImage& image = AtScale(*run, scale_);
                         runRow = reinterpret_cast<const QRgb*>(
-                            image.constScanLine(pictureY - RowStart(run->extent.top())));
-                        runLeft = ColumnStart(run->extent.left());
+                            image.constScanLine(pictureY - RowStart(run->extent.Top)));
+                        runLeft = ColumnStart(run->extent.Left);
                         lastRun = run;
                     }
                     std::copy(runRow + (left - runLeft), runRow + (right - runLeft), row + left);

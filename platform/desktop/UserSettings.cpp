@@ -109,9 +109,11 @@ bool TUserSettings::Save()
     file.sync();
     if (file.status() == QSettings::NoError)
         return true;
-    if (!failureTold_) {
+    // Told once: the next change would only say it again.
+    static bool failureTold = false;
+    if (!failureTold) {
         std::cerr << program_ << ": the settings cannot be written to " << FileName() << '\n';
-        failureTold_ = true;
+        failureTold = true;
     }
     return false;
 }

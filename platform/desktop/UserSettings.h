@@ -44,5 +44,4 @@ private:
     std::map<std::string, std::string> values_;
     // The names changed since the last Save: a value, or none for a name taken away.
     std::map<std::string, std::optional<std::string>> changed_;
-    bool failureTold_ = false;
 };

@@ -5,96 +5,156 @@
 #include "platform/graphics/TextImages.h"
 #include "platform/graphics/TextLayer.h"
 
-#include <QRegion>
-
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
-QRect ClipToImage(const QImage& image, const QRect& area)
+TRect ClipToSurface(const MutablePixelView& surface, const TRect& area)
 {
-    return area.intersected(QRect(0, 0, image.width(), image.height()));
+    return ClipToSize(area, surface.width, surface.height);
 }
 
-// Fills an area of an image with one exact colour; the area must lie inside.
-void FillArea(QImage& image, const QRect& area, TColor rgb)
+TRect AreaAt(int x, int y, int width, int height)
 {
-    if (area.isEmpty())
+    return {x, y, x + width, y + height};
+}
+
+std::uint8_t* PixelAt(const MutablePixelView& surface, int x, int y)
+{
+    return surface.Row(y) + std::ptrdiff_t(x) * BytesPerPixel;
+}
+
+// Fills an area of the surface with one exact colour; the area must lie inside.
+void FillArea(const MutablePixelView& surface, const TRect& area, TColor rgb)
+{
+    if (IsEmpty(area))
         return;
     // The first row pixel by pixel, the others as copies of its bytes.
-    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
-    std::uint8_t* first = image.scanLine(area.top()) + area.left() * BytesPerPixel;
+    const std::size_t rowBytes = std::size_t(area.Width()) * BytesPerPixel;
+    std::uint8_t* first = PixelAt(surface, area.Left, area.Top);
     for (std::size_t offset = 0; offset < rowBytes; offset += BytesPerPixel)
         StoreColor(first + offset, rgb);
-    for (int y = area.top() + 1; y <= area.bottom(); ++y)
-        std::memcpy(image.scanLine(y) + area.left() * BytesPerPixel, first, rowBytes);
+    for (int y = area.Top + 1; y < area.Bottom; ++y)
+        std::memcpy(PixelAt(surface, area.Left, y), first, rowBytes);
+}
+
+// Copies the pixels of an area from a view whose top-left lies at (x, y) of
+// the surface; the area must lie inside both.
+void CopyArea(const MutablePixelView& surface, const TRect& area, PixelView from, int x, int y)
+{
+    const std::size_t rowBytes = std::size_t(area.Width()) * BytesPerPixel;
+    for (int row = area.Top; row < area.Bottom; ++row)
+        std::memcpy(PixelAt(surface, area.Left, row),
+                    from.Row(row - y) + std::ptrdiff_t(area.Left - x) * BytesPerPixel, rowBytes);
 }
 
 // What was drawn over an area that is not text: the area shows text no more.
-void ClearText(CanvasTarget& target, const QRect& area)
+void ClearText(CanvasTarget& target, const TRect& area)
 {
     if (TextLayer* text = target.Text())
         text->Clear(area);
 }
 
+// The parts of an area outside another rectangle: up to four bands.
+std::vector<TRect> Outside(const TRect& area, const TRect& hole)
+{
+    const TRect inside = ClipToSize(TRect{hole.Left - area.Left, hole.Top - area.Top, hole.Right - area.Left,
+                                          hole.Bottom - area.Top},
+                                    area.Width(), area.Height());
+    if (IsEmpty(inside))
+        return {area};
+    const TRect cut{inside.Left + area.Left, inside.Top + area.Top, inside.Right + area.Left,
+                    inside.Bottom + area.Top};
+    std::vector<TRect> bands;
+    for (const TRect& band : {TRect{area.Left, area.Top, area.Right, cut.Top},
+                              TRect{area.Left, cut.Bottom, area.Right, area.Bottom},
+                              TRect{area.Left, cut.Top, cut.Left, cut.Bottom},
+                              TRect{cut.Right, cut.Top, area.Right, cut.Bottom}})
+        if (!IsEmpty(band))
+            bands.push_back(band);
+    return bands;
+}
+
 // The text a copy carries over: only a copy at the same size carries text,
 // and only from where the source has pixels; elsewhere the copied area shows
 // text no more.
-void CopyText(CanvasTarget& target, const QRect& area, CanvasTarget& source, const TRect& sourceRect,
+void CopyText(CanvasTarget& target, const TRect& area, CanvasTarget& source, const TRect& sourceRect,
               const TRect& destination)
 {
     TextLayer* into = target.Text();
     if (!into)
         return;
     const TextLayer* from = source.Text();
-    QRegion notCopied(area);
+    TRect copied; // in the destination
     if (from && sourceRect.Width() == destination.Width() && sourceRect.Height() == destination.Height()) {
-        const QPoint offset(sourceRect.Left - destination.Left, sourceRect.Top - destination.Top);
-        const QImage& sourceImage = source.Image();
-        const QRect copied =
-            area.translated(offset).intersected(QRect(0, 0, sourceImage.width(), sourceImage.height()));
-        if (!copied.isEmpty()) {
-            into->CopyFrom(*from, copied, copied.topLeft() - offset);
-            notCopied -= copied.translated(-offset);
+        const int dx = sourceRect.Left - destination.Left;
+        const int dy = sourceRect.Top - destination.Top;
+        const MutablePixelView sourcePixels = source.Surface();
+        const TRect read = ClipToSize(TRect{area.Left + dx, area.Top + dy, area.Right + dx, area.Bottom + dy},
+                                      sourcePixels.width, sourcePixels.height);
+        if (!IsEmpty(read)) {
+            into->CopyFrom(*from, read, {read.Left - dx, read.Top - dy});
+            copied = {read.Left - dx, read.Top - dy, read.Right - dx, read.Bottom - dy};
         }
     }
-    for (const QRect& rest : notCopied)
+    for (const TRect& rest : Outside(area, copied))
         into->Clear(rest);
 }
 
 } // namespace
 
+TRect ClipToSize(const TRect& area, int width, int height)
+{
+    const TRect clipped{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, width),
+                        std::min(area.Bottom, height)};
+    return IsEmpty(clipped) ? TRect{} : clipped;
+}
+
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (IsEmpty(a))
+        return b;
+    if (IsEmpty(b))
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
 TCanvas::TCanvas(CanvasTarget& target) : target_(target) {}
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    const QImage& image = target_.Image();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const MutablePixelView surface = target_.Surface();
+    if (x < 0 || y < 0 || x >= surface.width || y >= surface.height)
         return clWhite;
-    const std::uint8_t* pixel = image.constScanLine(y) + x * BytesPerPixel;
+    const std::uint8_t* pixel = PixelAt(surface, x, y);
     return RGBColor(pixel[2], pixel[1], pixel[0]);
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color)
 {
-    QImage& image = target_.Image();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const MutablePixelView surface = target_.Surface();
+    if (x < 0 || y < 0 || x >= surface.width || y >= surface.height)
         return;
-    StoreColor(image.scanLine(y) + x * BytesPerPixel, ColorToRGB(color));
-    ClearText(target_, QRect(x, y, 1, 1));
-    target_.Changed(QRect(x, y, 1, 1));
+    StoreColor(PixelAt(surface, x, y), ColorToRGB(color));
+    ClearText(target_, AreaAt(x, y, 1, 1));
+    target_.Changed(AreaAt(x, y, 1, 1));
 }
 
 void TCanvas::FillRect(const TRect& rect)
 {
-    QImage& image = target_.Image();
-    const QRect area = ClipToImage(image, QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
-    if (rect.Width() <= 0 || rect.Height() <= 0 || area.isEmpty())
+    const MutablePixelView surface = target_.Surface();
+    const TRect area = ClipToSurface(surface, rect);
+    if (IsEmpty(rect) || IsEmpty(area))
         return;
-    FillArea(image, area, ColorToRGB(Brush.Color));
+    const TColor rgb = ColorToRGB(Brush.Color);
+    FillArea(surface, area, rgb);
     ClearText(target_, area);
-    target_.Changed(area);
+    target_.Filled(area, rgb);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -127,7 +187,7 @@ void TCanvas::LineTo(int x, int y)
     // Bresenham's walk from the pen position to (x, y), the end point left
     // out; each point is stamped with a square as wide as the pen, reaching
     // width / 2 pixels up and to the left of the point.
-    QImage& image = target_.Image();
+    const MutablePixelView surface = target_.Surface();
     const int width = std::max(1, Pen.Width);
     const int before = width / 2;
     const TColor rgb = ColorToRGB(Pen.Color);
@@ -141,13 +201,17 @@ void TCanvas::LineTo(int x, int y)
     // A line along a row or a column covers its stamps' whole bounding box,
     // which then shows text no more in one go; any other line, stamp by stamp.
     const bool straight = dx == 0 || dy == 0;
-    QRect touched;
+    TRect touched;
     while (px != x || py != y) {
-        const QRect stamp = ClipToImage(image, QRect(px - before, py - before, width, width));
-        FillArea(image, stamp, rgb);
-        if (!straight)
-            ClearText(target_, stamp);
-        touched = touched.united(stamp);
+        const TRect stamp = ClipToSurface(surface, AreaAt(px - before, py - before, width, width));
+        if (!IsEmpty(stamp)) {
+            FillArea(surface, stamp, rgb);
+            if (straight)
+                touched = Union(touched, stamp);
+            else
+                ClearText(target_, stamp);
+            target_.Filled(stamp, rgb);
+        }
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -159,43 +223,38 @@ void TCanvas::LineTo(int x, int y)
         }
     }
     penPos_ = {x, y};
-    if (touched.isEmpty())
-        return;
-    if (straight)
+    if (!IsEmpty(touched))
         ClearText(target_, touched);
-    target_.Changed(touched);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QImage& image = target_.Image();
-    if (image.isNull())
+    const MutablePixelView surface = target_.Surface();
+    if (surface.top == nullptr)
         return;
-    const TextImage& drawn = TextImageOf(Font, ColorToRGB(Font.Color), ColorToRGB(Brush.Color), text, true);
-    if (drawn.pixels.isNull())
+    const TColor textRgb = ColorToRGB(Font.Color);
+    const TColor backgroundRgb = ColorToRGB(Brush.Color);
+    const TextImage& drawn = TextImageOf(Font, textRgb, backgroundRgb, text, true);
+    if (drawn.pixels.top == nullptr)
         return; // an empty text covers nothing
     // The text's extent is its background and its glyphs, those parts of
     // glyphs that reach beyond it (the tail of a "j" to the left, accents
     // above) left out: the pixels around it stay as they are.
-    const QRect extent(x, y, drawn.advance, drawn.lineHeight);
-    const QRect changed = ClipToImage(image, extent);
-    if (changed.isEmpty())
+    const TRect changed = ClipToSurface(surface, AreaAt(x, y, drawn.advance, drawn.lineHeight));
+    if (IsEmpty(changed))
         return;
-    const std::size_t rowBytes = std::size_t(changed.width()) * BytesPerPixel;
-    for (int row = changed.top(); row <= changed.bottom(); ++row)
-        std::memcpy(image.scanLine(row) + changed.left() * BytesPerPixel,
-                    drawn.pixels.constScanLine(row - y) + (changed.left() - x) * BytesPerPixel, rowBytes);
+    CopyArea(surface, changed, drawn.pixels, x, y);
     if (TextLayer* layer = target_.Text()) {
         auto run = std::make_shared<TextRun>();
         run->text = text;
         run->font = Font;
-        run->background = ColorToRGB(Brush.Color);
-        run->color = ColorToRGB(Font.Color);
-        run->extent = extent;
+        run->background = backgroundRgb;
+        run->color = textRgb;
+        run->extent = AreaAt(x, y, drawn.advance, drawn.lineHeight);
         run->baseline = y + drawn.baseline;
         layer->Paint(changed, std::move(run));
     }
-    target_.Changed(changed);
+    target_.TextWritten(changed, x, y, Font, textRgb, backgroundRgb, text);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
@@ -214,51 +273,46 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
     // Text that the bitmap holds (copied from a surface) is text here too.
     TextLayer* into = target_.Text();
     const TextLayer* from = bitmap.Canvas()->Target().Text();
-    const QRect area = ClipToImage(target_.Image(), QRect(x, y, bitmap.Width(), bitmap.Height()));
-    if (into && from && !area.isEmpty())
-        into->CopyFrom(*from, area.translated(-x, -y), area.topLeft());
+    const TRect area = ClipToSurface(target_.Surface(), AreaAt(x, y, bitmap.Width(), bitmap.Height()));
+    if (into && from && !IsEmpty(area))
+        into->CopyFrom(*from, {area.Left - x, area.Top - y, area.Right - x, area.Bottom - y}, {area.Left, area.Top});
 }
 
 void TCanvas::Draw(int x, int y, PixelView pixels)
 {
-    QImage& image = target_.Image();
-    const QRect area = ClipToImage(image, QRect(x, y, pixels.width, pixels.height));
-    if (area.isEmpty() || pixels.width <= 0 || pixels.height <= 0)
+    const MutablePixelView surface = target_.Surface();
+    const TRect area = ClipToSurface(surface, AreaAt(x, y, pixels.width, pixels.height));
+    if (IsEmpty(area) || pixels.width <= 0 || pixels.height <= 0)
         return;
-    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const std::uint8_t* from = pixels.Row(row - y) + (area.left() - x) * BytesPerPixel;
-        std::memcpy(image.scanLine(row) + area.left() * BytesPerPixel, from, rowBytes);
-    }
+    CopyArea(surface, area, pixels, x, y);
     ClearText(target_, area);
     target_.Changed(area);
 }
 
 void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TRect& sourceRect)
 {
-    QImage& image = target_.Image();
-    const QImage& from = source.target_.Image();
+    const MutablePixelView surface = target_.Surface();
+    const PixelView from = source.target_.Surface().View();
     const int width = destination.Width();
     const int height = destination.Height();
     if (width <= 0 || height <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0)
         return;
-    const QRect area = ClipToImage(image, QRect(destination.Left, destination.Top, width, height));
-    if (area.isEmpty())
+    const TRect area = ClipToSurface(surface, destination);
+    if (IsEmpty(area))
         return;
     const TColor outside = ColorToRGB(source.target_.OutsideColor());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
         // Equal sizes copy one to one; other sizes pick the nearest pixel.
         const int sy = sourceRect.Top + int((long long)(y - destination.Top) * sourceRect.Height() / height);
-        std::uint8_t* to = image.scanLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) {
+        for (int x = area.Left; x < area.Right; ++x) {
             const int sx = sourceRect.Left + int((long long)(x - destination.Left) * sourceRect.Width() / width);
-            std::uint8_t* pixel = to + x * BytesPerPixel;
-            if (sx < 0 || sy < 0 || sx >= from.width() || sy >= from.height())
+            std::uint8_t* pixel = PixelAt(surface, x, y);
+            if (sx < 0 || sy < 0 || sx >= from.width || sy >= from.height)
                 StoreColor(pixel, outside);
             else
-                std::memcpy(pixel, from.constScanLine(sy) + sx * BytesPerPixel, BytesPerPixel);
+                std::memcpy(pixel, from.Row(sy) + std::ptrdiff_t(sx) * BytesPerPixel, BytesPerPixel);
         }
     }
-    CopyText(target_, area, source.Target(), sourceRect, destination);
+    CopyText(target_, area, source.target_, sourceRect, destination);
     target_.Changed(area);
 }

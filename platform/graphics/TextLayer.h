@@ -2,18 +2,19 @@
 // Which pixels of a surface show text, and which text. The surface itself
 // holds the text as pixels; a view that shows the surface larger draws these
 // pixels from the text instead, at its own scale, so that text stays crisp
-// however large it is shown. Internal to the layer.
+// however large it is shown. Internal to the layer; free of toolkit types,
+// like the canvas that keeps it.
 
 #include "platform/graphics/Canvas.h"
-
-#include <QImage>
-#include <QPoint>
-#include <QRect>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+// What a view that shows the surface at another scale made of a run: the
+// view's own type, kept with the run so that it is made once per scale.
+struct ScaledTextRun;
 
 // One TextOut: the text, how it was written, and the pixels it covers.
 struct TextRun {
@@ -21,17 +22,9 @@ struct TextRun {
     TFont font;
     TColor background = clWhite; // resolved: the brush's colour at the time
     TColor color = clBlack;      // resolved: the font's colour
-    QRect extent;                // the opaque background the text is written on
+    TRect extent;                // the opaque background the text is written on
     int baseline = 0;            // the row of the text's baseline
-
-    // The run drawn at a scale: extent's left edge at x = round(left * scale)
-    // and so on, relative to the top-left of the scaled extent. Kept for the
-    // last scale asked for.
-    const QImage& AtScale(double scale) const;
-
-private:
-    mutable QImage scaled_;
-    mutable double scaledFor_ = 0;
+    mutable std::shared_ptr<ScaledTextRun> scaled;
 };
 
 class TextLayer {
@@ -41,17 +34,17 @@ public:
     void Resize(int width, int height);
 
     // The pixels of the area no longer show text (something else was drawn).
-    void Clear(const QRect& area);
+    void Clear(const TRect& area);
     // The pixels of the area show the run.
-    void Paint(const QRect& area, std::shared_ptr<const TextRun> run);
+    void Paint(const TRect& area, std::shared_ptr<const TextRun> run);
     // The text of the source's area, copied pixel for pixel to the area of the
-    // same size at `to`; both areas lie within their layers.
-    void CopyFrom(const TextLayer& source, const QRect& sourceArea, QPoint to);
+    // same size whose top-left is `to`; both areas lie within their layers.
+    void CopyFrom(const TextLayer& source, const TRect& sourceArea, TPoint to);
 
     // The run a pixel shows, or nullptr.
     const TextRun* RunAt(int x, int y) const;
     // Whether any pixel of the area shows text.
-    bool Shows(const QRect& area) const;
+    bool Shows(const TRect& area) const;
 
 private:
     // Keeps the run under a new id and gives the id.
@@ -59,6 +52,7 @@ private:
     void Allocate();
     // Forgets the runs that no pixel shows any more.
     void Collect();
+    TRect Inside(const TRect& area) const;
 
     int width_ = 0;
     int height_ = 0;

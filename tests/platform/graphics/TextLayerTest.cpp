@@ -12,12 +12,17 @@
 
 namespace {
 
-std::shared_ptr<const TextRun> RunOver(const QRect& extent, const std::string& text = "A")
+std::shared_ptr<const TextRun> RunOver(const TRect& extent, const std::string& text = "A")
 {
     auto run = std::make_shared<TextRun>();
     run->text = text;
     run->extent = extent;
     return run;
+}
+
+bool Contains(const TRect& area, int x, int y)
+{
+    return x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
 }
 
 // The runs every pixel of a layer shows, row by row.
@@ -36,39 +41,39 @@ TEST(TextLayerTest, PixelsShowTheLastTextWrittenOverThemUntilSomethingElseIs)
 {
     TextLayer layer;
     layer.Resize(12, 8);
-    const auto first = RunOver({1, 1, 6, 3});
-    const auto second = RunOver({4, 2, 6, 3});
+    const auto first = RunOver({1, 1, 7, 4});
+    const auto second = RunOver({4, 2, 10, 5});
     layer.Paint(first->extent, first);
     layer.Paint(second->extent, second);
-    layer.Clear({0, 3, 12, 1});
+    layer.Clear({0, 3, 12, 4});
 
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 12; ++x) {
             const TextRun* expected = nullptr;
-            if (first->extent.contains(x, y))
+            if (Contains(first->extent, x, y))
                 expected = first.get();
-            if (second->extent.contains(x, y))
+            if (Contains(second->extent, x, y))
                 expected = second.get();
             if (y == 3)
                 expected = nullptr;
             EXPECT_EQ(layer.RunAt(x, y), expected) << x << ", " << y;
         }
     }
-    EXPECT_TRUE(layer.Shows({5, 2, 1, 1}));
-    EXPECT_FALSE(layer.Shows({0, 3, 12, 1}));
-    EXPECT_FALSE(layer.Shows({0, 5, 12, 3}));
+    EXPECT_TRUE(layer.Shows({5, 2, 6, 3}));
+    EXPECT_FALSE(layer.Shows({0, 3, 12, 4}));
+    EXPECT_FALSE(layer.Shows({0, 5, 12, 8}));
 }
 
 TEST(TextLayerTest, ACopyCarriesTheTextPixelForPixelAlsoOntoItself)
 {
     TextLayer source;
     source.Resize(10, 6);
-    const auto run = RunOver({2, 1, 5, 3});
+    const auto run = RunOver({2, 1, 7, 4});
     source.Paint(run->extent, run);
 
     TextLayer copy;
     copy.Resize(4, 3);
-    copy.CopyFrom(source, {3, 2, 4, 3}, {0, 0});
+    copy.CopyFrom(source, {3, 2, 7, 5}, {0, 0});
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(copy.RunAt(x, y), source.RunAt(3 + x, 2 + y)) << x << ", " << y;
@@ -76,14 +81,14 @@ TEST(TextLayerTest, ACopyCarriesTheTextPixelForPixelAlsoOntoItself)
     // Onto itself, over the area it is read from: the pixels read are those
     // before the copy.
     const std::vector<const TextRun*> before = RunsOf(source, 10, 6);
-    source.CopyFrom(source, {1, 0, 6, 5}, {3, 1});
+    source.CopyFrom(source, {1, 0, 7, 5}, {3, 1});
     for (int y = 1; y < 6; ++y)
         for (int x = 3; x < 9; ++x)
             EXPECT_EQ(source.RunAt(x, y), before[std::size_t(y - 1) * 10 + (x - 2)]) << x << ", " << y;
 
     // A copy from an area without text takes the text away.
-    copy.CopyFrom(source, {0, 5, 4, 1}, {0, 1});
-    EXPECT_FALSE(copy.Shows({0, 1, 4, 1}));
+    copy.CopyFrom(source, {0, 5, 4, 6}, {0, 1});
+    EXPECT_FALSE(copy.Shows({0, 1, 4, 2}));
 }
 
 TEST(TextLayerTest, RunsNoPixelShowsAreForgottenWhileTheRestStay)
@@ -96,7 +101,7 @@ TEST(TextLayerTest, RunsNoPixelShowsAreForgottenWhileTheRestStay)
     // Many texts written over one another, as the value rows are over a
     // game: only the last is still shown.
     for (int i = 0; i < 20000; ++i) {
-        const auto run = RunOver({2, 0, 10, 2});
+        const auto run = RunOver({2, 0, 12, 2});
         if (i == 0)
             firstOverwritten = run;
         layer.Paint(run->extent, run);
@@ -117,7 +122,7 @@ TEST(TextLayerTest, TheCanvasKeepsItInStepWithEveryDrawing)
     const TextRun* written = layer.RunAt(3, 3);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->text, "Aktif:");
-    EXPECT_EQ(written->extent, QRect(2, 2, canvas.TextWidth("Aktif:"), canvas.TextHeight("Aktif:")));
+    EXPECT_EQ(written->extent, (TRect{2, 2, 2 + canvas.TextWidth("Aktif:"), 2 + canvas.TextHeight("Aktif:")}));
 
     canvas.SetPixels(3, 3, clRed);
     EXPECT_EQ(layer.RunAt(3, 3), nullptr);
