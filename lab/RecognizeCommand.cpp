@@ -145,11 +145,8 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const RecognitionSummary summary = Summarise(samples);
     WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, names);
     out.flush();
-    if (csv) {
-        std::ostringstream rows;
-        WriteSampleCsv(rows, samples);
-        csv->Write(rows.str());
-    }
+    if (csv)
+        WriteSampleCsv(*csv, samples);
     if (plot)
         WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, names});
     if (csv)
