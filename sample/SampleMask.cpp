@@ -14,16 +14,6 @@
 
 namespace {
 
-std::uint8_t ClippedEdge(int edge)
-{
-    return static_cast<std::uint8_t>(std::clamp(edge, 0, SampleSize));
-}
-
-ClippedSquare ClippedSquareOf(const SampleSquare& square)
-{
-    return {ClippedEdge(square.left), ClippedEdge(square.top), ClippedEdge(square.right), ClippedEdge(square.bottom)};
-}
-
 // Whether a shape pixel the walk takes before (x, y) lies within SquareReach
 // of it: in the SquareReach rows above, or to its left in its own row.
 bool ShapeBefore(PixelView pixels, int columns, int x, int y)
@@ -141,9 +131,72 @@ QUELVARA_MASK_CLONES MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, 
     return painted.begin < painted.end ? painted : MaskRows{};
 }
 
+// The walk's positions and edges for several walk rows at once, a row in
+// each lane: the rows' walks are independent of one another.
+constexpr int WalkLanes = 4;
+using LanePositions = float __attribute__((vector_size(WalkLanes * sizeof(float))));
+using WideLanePositions = double __attribute__((vector_size(WalkLanes * sizeof(double))));
+using LaneEdges = std::int32_t __attribute__((vector_size(WalkLanes * sizeof(std::int32_t))));
+
+// The edges SquareEdge gives, clipped to the sample: the positions held
+// within [0, SampleSize] and then truncated give the same (a position of -1
+// or less, or one that is not a number, gives 0, one of SampleSize + 1 or
+// more SampleSize).
+[[gnu::always_inline]] inline void ClippedEdges(const WideLanePositions& positions, LaneEdges& edges)
+{
+    const WideLanePositions first{};
+    const WideLanePositions last = first + SampleSize;
+    WideLanePositions held = positions > first ? positions : first;
+    held = held < last ? held : last;
+    edges = __builtin_convertvector(held, LaneEdges);
+}
+
+// The clipped squares of ForEachSampleSquare's walk, by source pixel, found
+// WalkLanes walk rows at a time with the same sums in the same precision.
+QUELVARA_MASK_CLONES void WalkSquares(const PoseSteps& steps, float scale, int columns, int rows,
+                                      ClippedSquare* squares)
+{
+    for (int first = 0; first < rows; first += WalkLanes) {
+        const int lanes = std::min(WalkLanes, rows - first);
+        LanePositions x;
+        LanePositions y;
+        for (int lane = 0; lane < WalkLanes; ++lane) {
+            x[lane] = static_cast<float>(steps.startX + double(first + lane) * steps.rowStepX);
+            y[lane] = static_cast<float>(steps.startY + double(first + lane) * steps.rowStepY);
+        }
+        for (int column = 0; column < columns; ++column) {
+            const WideLanePositions wideX = __builtin_convertvector(x, WideLanePositions);
+            const WideLanePositions wideY = __builtin_convertvector(y, WideLanePositions);
+            LaneEdges left;
+            LaneEdges top;
+            LaneEdges right;
+            LaneEdges bottom;
+            ClippedEdges(wideX, left);
+            ClippedEdges(wideY, top);
+            ClippedEdges(wideX + double(scale) + 1.0, right);
+            ClippedEdges(wideY + double(scale) + 1.0, bottom);
+            const auto store = [&](int lane) {
+                squares[std::size_t(first + lane) * columns + column] = {
+                    static_cast<std::uint8_t>(left[lane]), static_cast<std::uint8_t>(top[lane]),
+                    static_cast<std::uint8_t>(right[lane]), static_cast<std::uint8_t>(bottom[lane])};
+            };
+            // All lanes at once where the rows fill them, as they do but at
+            // the end of a walk whose rows are no multiple of WalkLanes.
+            if (lanes == WalkLanes)
+                for (int lane = 0; lane < WalkLanes; ++lane)
+                    store(lane);
+            else
+                for (int lane = 0; lane < lanes; ++lane)
+                    store(lane);
+            x = __builtin_convertvector(wideX + double(steps.columnStepX), LanePositions);
+            y = __builtin_convertvector(wideY + double(steps.columnStepY), LanePositions);
+        }
+    }
+}
+
 // Appends to pose.reach and pose.stretches the mask rows reached by the walk
 // row whose squares are s.
-void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
+[[gnu::always_inline]] inline void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
 {
     const int lastColumn = columns - 1;
     const bool downward = pose.downward;
@@ -183,6 +236,16 @@ void FindReach(const ClippedSquare* s, int columns, PoseSquares& pose)
     pose.reach.push_back(reach);
 }
 
+// The reach of every walk row.
+QUELVARA_MASK_CLONES void FindEveryReach(PoseSquares& pose)
+{
+    pose.reach.clear();
+    pose.stretches.clear();
+    if (pose.columns > 0)
+        for (int row = 0; row < pose.rows; ++row)
+            FindReach(pose.squares.data() + std::size_t(row) * pose.columns, pose.columns, pose);
+}
+
 } // namespace
 
 void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result)
@@ -195,14 +258,8 @@ void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result)
     // The edges follow the positions, which move by the column step.
     result.rightward = !(steps.columnStepX < 0);
     result.downward = !(steps.columnStepY < 0);
-    ClippedSquare* next = result.squares.data();
-    ForEachSampleSquare(steps, scale, columns, rows,
-                        [&](int, int, const SampleSquare& square) { *next++ = ClippedSquareOf(square); });
-    result.reach.clear();
-    result.stretches.clear();
-    if (columns > 0)
-        for (int row = 0; row < rows; ++row)
-            FindReach(result.squares.data() + std::size_t(row) * columns, columns, result);
+    WalkSquares(steps, scale, columns, rows, result.squares.data());
+    FindEveryReach(result);
 }
 
 std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
