@@ -122,13 +122,23 @@ template <bool Downward>
 }
 
 template <bool Downward>
-QUELVARA_MASK_CLONES MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& pose,
-                                         SampleMask& mask)
+[[gnu::always_inline]] inline MaskRows PaintSpans(const std::vector<PaintedSpan>& spans, const PoseSquares& pose,
+                                                  SampleMask& mask)
 {
     MaskRows painted{SampleSize, 0};
     for (const PaintedSpan& span : spans)
         PaintSpan<Downward>(pose, span, mask, painted);
     return painted.begin < painted.end ? painted : MaskRows{};
+}
+
+// The mask cleared, and the spans painted.
+QUELVARA_MASK_CLONES MaskRows ClearAndPaint(const std::vector<PaintedSpan>& spans, const PoseSquares& pose,
+                                            SampleMask& mask)
+{
+    const RowBits clear{};
+    for (MaskRow& row : mask)
+        Store(row, clear);
+    return pose.downward ? PaintSpans<true>(spans, pose, mask) : PaintSpans<false>(spans, pose, mask);
 }
 
 // The walk's positions and edges for several walk rows at once, a row in
@@ -288,8 +298,5 @@ std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source)
 
 MaskRows DrawSampleMask(const std::vector<PaintedSpan>& spans, const PoseSquares& pose, SampleMask& mask)
 {
-    const RowBits clear{};
-    for (MaskRow& row : mask)
-        Store(row, clear);
-    return pose.downward ? PaintSpans<true>(spans, pose, mask) : PaintSpans<false>(spans, pose, mask);
+    return ClearAndPaint(spans, pose, mask);
 }
