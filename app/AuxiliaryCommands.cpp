@@ -3,6 +3,7 @@
 #include "app/AuxiliaryCommands.h"
 
 #include "app/Unit1.h"
+#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
@@ -13,6 +14,16 @@ constexpr const char* Credits = Translatable("AuxiliaryCommands",
     "Quelvara 1.0: Hu'nun yedi moment değişmeziyle şekil tanımayı gösteren bir yerleştirme oyunu. "
     "© 2026 Quelvara geliştiricileri. Kod MIT lisanslıdır; resimler Noto Color Emoji, harfler "
     "Liberation yazı tiplerinden çizilmiştir (SIL Open Font License 1.1).");
+// The credits of a set made by quelvara-lab make-set: the program's, then
+// what drew the set's pictures and letters.
+//: %1 what drew the pictures ("its pictures from the %1 font", or "its pictures from its maker's own pictures"); %2 and
+//: %3 the two typefaces of the letters.
+constexpr const char* MadeSetCredits = Translatable("AuxiliaryCommands",
+    "Quelvara 1.0: Hu'nun yedi moment değişmeziyle şekil tanımayı gösteren bir yerleştirme oyunu. "
+    "© 2026 Quelvara geliştiricileri. Kod MIT lisanslıdır. Bu resim takımını quelvara-lab make-set "
+    "çizmiştir: %1, harfleri %2 ve %3 yazı tiplerinden.");
+constexpr const char* EmojiPictures = Translatable("AuxiliaryCommands", "resimleri %1 yazı tipinden");
+constexpr const char* OwnPictures = Translatable("AuxiliaryCommands", "resimleri takımı yapanın kendi resimlerinden");
 constexpr int CreditsGap = 28;
 constexpr const char* Goal = Translatable("AuxiliaryCommands",
     "AMAÇ: Sağ alt köşedeki büyük beyaz kutunun içindeki şekli üstüne tıklayıp sola doğru "
@@ -26,10 +37,25 @@ constexpr int ShownObjectRowY = 520;
 
 } // namespace
 
-std::string AboutMessage()
+namespace {
+
+std::string CreditsOf(const SetCredits& credits)
 {
-    return Translate("AuxiliaryCommands", Credits) + std::string(CreditsGap, ' ') +
-           Translate("AuxiliaryCommands", Goal);
+    if (credits == ShippedCredits)
+        return Translate("AuxiliaryCommands", Credits);
+    const std::string pictures =
+        credits.emojiFamily.empty()
+            ? Translate("AuxiliaryCommands", OwnPictures)
+            : WithArguments(Translate("AuxiliaryCommands", EmojiPictures), {credits.emojiFamily});
+    return WithArguments(Translate("AuxiliaryCommands", MadeSetCredits),
+                         {pictures, credits.sansFamily, credits.serifFamily});
+}
+
+} // namespace
+
+std::string AboutMessage(const SetCredits& credits)
+{
+    return CreditsOf(credits) + std::string(CreditsGap, ' ') + Translate("AuxiliaryCommands", Goal);
 }
 
 std::string DiagnosticMessage(int objectRow, int objectColumn, int shownObject)
@@ -48,7 +74,7 @@ void TForm1::Button3Click(TObject* Sender)
 
 void TForm1::Button8Click(TObject*)
 {
-    ShowMessage(AboutMessage());
+    ShowMessage(AboutMessage(LoadedSetCredits));
 }
 
 void TForm1::Button7Click(TObject*)

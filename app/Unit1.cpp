@@ -56,6 +56,11 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
 
     SetBorderStyle(TBorderStyle::bsDialog);
 
+    // A set of letters alone is played in letter mode from the start.
+    if (StartsInLetterMode(LoadedSetCredits)) {
+        RadioButton4->SetChecked(true);
+        game.SetLetterMode(true);
+    }
     NewGame();
 }
 

@@ -1,19 +1,27 @@
-// Any bytes as the file of `quelvara-lab moments`: BMP or PNG, as the
-// signature says. The command either measures the image or reports it, and
-// ends with status 0 or 1.
+// Any bytes as a file of `quelvara-lab moments`: BMP or PNG, as the signature
+// says. Decoding either refuses the file with the lab's error or gives an
+// image within the limits, which is then measured as the command measures it.
 
-#include "fuzz/InputFile.h"
-#include "lab/MomentsCommand.h"
+#include "lab/CentroidSums.h"
+#include "lab/CommandLine.h"
+#include "lab/ImageFile.h"
+#include "recognition/Moments.h"
 
-#include <cstdlib>
-#include <sstream>
+#include <new>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunMomentsCommand({WriteInputFile(data, size)}, out, err);
-    if (status != 0 && status != 1)
-        std::abort();
+    std::unique_ptr<TBitmap> image;
+    try {
+        image = DecodeImageFile({data, size}, "input");
+    } catch (const WorkError&) {
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    const ShapeMoments moments = ComputeShapeMoments(image->View());
+    volatile int sink = moments.pixelCount;
+    (void)sink;
+    (void)CentroidSumsAreExact(ExactCentroidSums(image->View()));
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "images/ImageSet.h"
+#include "images/ObjectSample.h"
 
 #include <algorithm>
 
@@ -79,9 +80,10 @@ void Game::RenderSample(int angle, float scale)
 {
     // A letter sample walks the Arial letter's size, whichever typeface it
     // reads.
-    const TBitmap& walked = ImageOfCurrentObject(*this, UprightKind(CurrentMode()));
-    SampleImage.Render(ImageOfCurrentObject(*this, SampleSourceKind(CurrentMode())).View(), walked.Width(),
-                       walked.Height(), angle, scale);
+    const SampleSource source = SampleSourceFor(CurrentMode(), [this](ImageKind kind) {
+        return ImageOfCurrentObject(*this, kind).View();
+    });
+    SampleImage.Render(source, angle, scale);
 }
 
 void Game::ComputeObjectBounds(int row, int column)

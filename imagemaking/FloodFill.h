@@ -1,6 +1,6 @@
 #pragma once
-// Flood fill over a pixel's eight neighbours: how the image making finds one
-// piece of a drawing, and the paper around a drawing.
+// Flood fill over a pixel's neighbours: how the image making finds one piece
+// of a drawing, and the paper around a drawing.
 
 #include <QPoint>
 
@@ -8,13 +8,20 @@
 #include <span>
 #include <vector>
 
+// Which pixels are a pixel's neighbours. A drawing's pieces are joined
+// through all eight, so a line one pixel wide holds together even where it
+// runs diagonally; the paper around a drawing is joined through the four
+// that share a side, so that it does not slip through such a line.
+enum class Neighbours { Eight, Four };
+
 // Reaches every pixel joined to the start points through pixels that are
 // inside (inside(x, y) holds) and calls visit(x, y) once for each, the start
 // points included when they are inside. seen holds a flag for each of the
 // width x height pixels, row by row: a pixel it marks is not reached, and
 // each pixel reached is marked, so that later fills skip it.
 template <class Inside, class Visit>
-void FloodFill(int width, int height, std::vector<bool>& seen, std::span<const QPoint> starts, Inside inside, Visit visit)
+void FloodFill(int width, int height, std::vector<bool>& seen, std::span<const QPoint> starts, Inside inside, Visit visit,
+               Neighbours neighbours = Neighbours::Eight)
 {
     std::vector<QPoint> pending;
     const auto reach = [&](int x, int y) {
@@ -34,6 +41,7 @@ void FloodFill(int width, int height, std::vector<bool>& seen, std::span<const Q
         visit(point.x(), point.y());
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                reach(point.x() + dx, point.y() + dy);
+                if (neighbours == Neighbours::Eight || dx == 0 || dy == 0)
+                    reach(point.x() + dx, point.y() + dy);
     }
 }

@@ -70,19 +70,33 @@ const char* KindName(ImageKind kind)
     }
 }
 
+// What an image was drawn from, as its maker knows it: the picture's file,
+// the emoji of the thing, or the letter.
+QString DrawnFrom(const RenderedImage& rendered, const ObjectDrawing& object)
+{
+    if (rendered.kind != ImageKind::Picture)
+        return "\"" + object.letter + "\"";
+    if (!object.picture.isNull())
+        return object.pictureSource;
+    return "the emoji of \"" + object.name + "\"";
+}
+
 // Two objects the game cannot tell apart by any pixel would make a set no
-// one can play.
-void RequireDistinctImages(const std::vector<RenderedImage>& images)
+// one can play. The message names what the two were drawn from, which the
+// maker can change.
+void RequireDistinctImages(const std::vector<RenderedImage>& images, const ImageSetContent& content)
 {
     for (std::size_t a = 0; a < images.size(); ++a)
         for (std::size_t b = a + 1; b < images.size(); ++b)
             if (images[a].kind == images[b].kind && images[a].image == images[b].image)
-                throw std::runtime_error(QString("objects %1 and %2 have identical %3 (%4 and %5)")
-                                             .arg(images[a].objectIndex)
-                                             .arg(images[b].objectIndex)
-                                             .arg(KindName(images[a].kind))
-                                             .arg(QtText(images[a].fileName), QtText(images[b].fileName))
-                                             .toStdString());
+                throw std::runtime_error(
+                    QString("objects %1 and %2 have identical %3: %4 and %5 come out as the same image")
+                        .arg(images[a].objectIndex)
+                        .arg(images[b].objectIndex)
+                        .arg(KindName(images[a].kind))
+                        .arg(DrawnFrom(images[a], content.objects[std::size_t(images[a].objectIndex)]),
+                             DrawnFrom(images[b], content.objects[std::size_t(images[b].objectIndex)]))
+                        .toStdString());
 }
 
 // Guards the two promises every image makes to the game: it has shape, and
@@ -123,6 +137,12 @@ QStringList MissingFontFamilies()
     return missing;
 }
 
+QImage RenderSetLetter(const QString& family, const QString& letter)
+{
+    RequireLetterGlyphs(family, letter);
+    return RenderLetter(family, letter);
+}
+
 ImageSetContent ShippedContent()
 {
     ImageSetContent content{{}, ArialFamily.family, TimesFamily.family};
@@ -151,14 +171,13 @@ std::vector<RenderedImage> RenderImages(const ImageSetContent& content)
                 rendered.image = RenderPicture(*emojiFont, object.emoji);
             } else {
                 const QString& family = kind == ImageKind::ArialLetter ? content.sansFamily : content.serifFamily;
-                RequireLetterGlyphs(family, object.letter);
-                rendered.image = RenderLetter(family, object.letter);
+                rendered.image = RenderSetLetter(family, object.letter);
             }
             RequireShapeInsideMargin(rendered, object);
             images.push_back(std::move(rendered));
         }
     }
-    RequireDistinctImages(images);
+    RequireDistinctImages(images, content);
     return images;
 }
 

@@ -48,10 +48,16 @@ struct ImageSetContent {
 // The shipped set: the table of objects, their emoji, the Liberation fonts.
 ImageSetContent ShippedContent();
 
+// One letter of a set, drawn in the family as RenderImages draws it. Throws
+// std::runtime_error when the family is not installed or has no glyph for a
+// character of the letter, naming both: no other font draws it in secret.
+QImage RenderSetLetter(const QString& family, const QString& letter);
+
 // The 90 images, pictures first, then Arial letters, then Times letters, each
 // in ObjectIndex order. Throws std::runtime_error when a font lacks a glyph
 // (naming the character and the font), an image comes out empty or touching
-// its margin, or two objects come out as identical images.
+// its margin, or two objects come out as identical images (naming the files,
+// emoji or letters they were drawn from).
 std::vector<RenderedImage> RenderImages(const ImageSetContent& content);
 std::vector<RenderedImage> RenderImages();
 

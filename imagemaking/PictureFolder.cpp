@@ -2,6 +2,7 @@
 
 #include "CompositeOnWhite.h"
 #include "FloodFill.h"
+#include "PictureRenderer.h"
 #include "QtText.h"
 
 #include <QDir>
@@ -29,9 +30,11 @@ constexpr RasterEnding RasterEndings[] = {
 };
 constexpr const char* SvgEnding = ".svg";
 
-// An SVG is drawn with its longer side this long, about the size of the
-// emoji glyphs the shipped pictures are fitted from.
-constexpr int SvgDrawingSide = 218;
+// An SVG is drawn with its longer side this long: eight times the height a
+// picture is fitted to, so that fitting it smooths the edges from enough
+// pixels to find how much of each pixel the drawing covers, as it does for a
+// picture exported large.
+constexpr int SvgDrawingSide = 8 * PictureHeight;
 
 // Only regular files are read: reading a named pipe or a device could wait
 // for ever.
@@ -87,22 +90,75 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
     return pictures;
 }
 
+// The part of the drawing that shows on white: its pixels that, laid on
+// white, are not exactly white. A white page drawn behind the drawing does
+// not count, nor does a transparent one.
+QRect ShowingBounds(const QImage& drawing)
+{
+    int left = drawing.width(), top = drawing.height(), right = -1, bottom = -1;
+    for (int y = 0; y < drawing.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < drawing.width(); ++x) {
+            const QRgb pixel = row[x];
+            const int uncovered = 255 - qAlpha(pixel);
+            if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) + uncovered >= 255)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The area of the SVG's page, in its own units, drawn with its longer side
+// SvgDrawingSide pixels long.
+QImage DrawSvgArea(QSvgRenderer& renderer, const QRectF& area)
+{
+    QSizeF size = area.size();
+    size.scale(SvgDrawingSide, SvgDrawingSide, Qt::KeepAspectRatio);
+    QImage drawing(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())),
+                   QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    renderer.setViewBox(area);
+    QPainter painter(&drawing);
+    renderer.render(&painter);
+    return drawing;
+}
+
+// An SVG is drawn over the part of its page that holds the drawing, so that
+// a small drawing on a large page is drawn as large as any other before it
+// is fitted, not enlarged from a few pixels. The page is drawn first; then,
+// a few times at most, the part that shows anything, a pixel wider on each
+// side so that no edge is cut, until the drawing fills its picture.
 QImage ReadSvg(const QString& path)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         throw std::runtime_error("cannot read the SVG file " + path.toStdString());
-    QSizeF size = renderer.defaultSize();
-    if (size.isEmpty())
-        size = renderer.viewBoxF().size();
-    if (size.isEmpty())
+    QRectF area = renderer.viewBoxF();
+    if (area.isEmpty())
+        area = QRectF(QPointF(0, 0), renderer.defaultSize());
+    if (area.isEmpty())
         throw std::runtime_error("the SVG file " + path.toStdString() + " has no size");
-    size.scale(SvgDrawingSide, SvgDrawingSide, Qt::KeepAspectRatio);
-    QImage drawing(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())),
-                   QImage::Format_ARGB32_Premultiplied);
-    drawing.fill(Qt::transparent);
-    QPainter painter(&drawing);
-    renderer.render(&painter);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    constexpr int Passes = 4;
+    constexpr int EdgePixels = 1;
+    QImage drawing = DrawSvgArea(renderer, area);
+    for (int pass = 1; pass < Passes; ++pass) {
+        const QRect shows = ShowingBounds(drawing);
+        if (shows.isEmpty())
+            break;
+        const QRect wider = shows.adjusted(-EdgePixels, -EdgePixels, EdgePixels, EdgePixels);
+        if (wider.contains(drawing.rect()))
+            break;
+        const double unitsPerPixelX = area.width() / drawing.width();
+        const double unitsPerPixelY = area.height() / drawing.height();
+        area = QRectF(area.left() + wider.left() * unitsPerPixelX, area.top() + wider.top() * unitsPerPixelY,
+                      wider.width() * unitsPerPixelX, wider.height() * unitsPerPixelY);
+        drawing = DrawSvgArea(renderer, area);
+    }
     return drawing;
 }
 
@@ -115,27 +171,47 @@ bool HasTransparency(const QImage& image)
     return false;
 }
 
-bool IsPaper(QRgb pixel)
+bool IsNearWhite(QRgb pixel)
 {
-    return qAlpha(pixel) < MinimumShapeAlpha ||
-           std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 255 - NearWhiteTolerance;
+    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 255 - NearWhiteTolerance;
 }
 
-// Makes the near-white pixels that connect to the border transparent: the
-// paper around a drawing that has no transparency of its own.
+// The one rule for the silhouette of a picture, whatever its format: the
+// paper is what lies around the drawing, reached from the picture's border
+// without crossing the drawing, and it is taken away; all that the drawing
+// encloses belongs to the shape, whether it was drawn transparent (the empty
+// face of a clock in an SVG or a PNG) or white (the same face in a JPEG or a
+// scan). In a picture with transparency, the paper is its transparent
+// pixels; in one without, its near-white ones.
 void TakeAwayPaper(QImage& drawing)
 {
     const int width = drawing.width();
     const int height = drawing.height();
+    const bool transparent = HasTransparency(drawing);
+    const auto paperLike = [&](int x, int y) {
+        const QRgb pixel = drawing.pixel(x, y);
+        return transparent ? qAlpha(pixel) < MinimumShapeAlpha : IsNearWhite(pixel);
+    };
     std::vector<QPoint> border;
     for (int x = 0; x < width; ++x)
         border.insert(border.end(), {QPoint(x, 0), QPoint(x, height - 1)});
     for (int y = 0; y < height; ++y)
         border.insert(border.end(), {QPoint(0, y), QPoint(width - 1, y)});
-    std::vector<bool> seen(std::size_t(width) * std::size_t(height), false);
+    std::vector<bool> paper(std::size_t(width) * std::size_t(height), false);
     FloodFill(
-        width, height, seen, border, [&](int x, int y) { return IsPaper(drawing.pixel(x, y)); },
-        [&](int x, int y) { drawing.setPixel(x, y, qRgba(0, 0, 0, 0)); });
+        width, height, paper, border, paperLike, [&](int x, int y) { drawing.setPixel(x, y, qRgba(0, 0, 0, 0)); },
+        Neighbours::Four);
+    // What the drawing encloses and leaves uncovered is laid on white.
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(drawing.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = row[x];
+            if (paper[std::size_t(y) * std::size_t(width) + std::size_t(x)] || qAlpha(pixel) >= MinimumShapeAlpha)
+                continue;
+            const int uncovered = 255 - qAlpha(pixel);
+            row[x] = qRgba(qRed(pixel) + uncovered, qGreen(pixel) + uncovered, qBlue(pixel) + uncovered, 255);
+        }
+    }
 }
 
 } // namespace
@@ -177,16 +253,19 @@ PictureFolder PicturesOfFolder(const QString& folderPath)
 
 QImage ReadPictureDrawing(const QString& path)
 {
-    if (path.endsWith(SvgEnding, Qt::CaseInsensitive))
-        return ReadSvg(path);
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " + reader.errorString().toStdString());
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (!HasTransparency(image))
-        TakeAwayPaper(image);
-    return image;
+    QImage drawing;
+    if (path.endsWith(SvgEnding, Qt::CaseInsensitive)) {
+        drawing = ReadSvg(path);
+    } else {
+        QImageReader reader(path);
+        drawing = reader.read();
+        if (drawing.isNull())
+            throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
+                                     reader.errorString().toStdString());
+        drawing = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    TakeAwayPaper(drawing);
+    return drawing;
 }
 
 double ShapeShare(const QImage& drawing)

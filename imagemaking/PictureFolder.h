@@ -40,11 +40,14 @@ struct PictureFolder {
 PictureFolder PicturesOfFolder(const QString& folder);
 
 // Reads a picture file as a drawing: premultiplied ARGB, transparent where
-// nothing is drawn. An SVG is drawn about as large as an emoji glyph is
-// before fitting. In a picture without transparency, the paper is taken
-// away: the near-white pixels that connect to its border become
-// transparent, while white that the drawing encloses stays part of it.
-// Throws std::runtime_error, naming the file, when it cannot be read.
+// nothing is drawn. An SVG is drawn over the part of its page that holds the
+// drawing, about as large as an emoji glyph is before fitting. The paper
+// around the drawing is taken away by one rule for every format: the
+// transparent pixels of a picture with transparency, or the near-white ones
+// of a picture without, that reach its border without crossing the drawing
+// become transparent; what the drawing encloses, transparent or white,
+// becomes part of its shape, laid on white. Throws std::runtime_error,
+// naming the file, when it cannot be read.
 QImage ReadPictureDrawing(const QString& path);
 
 // The share of a drawing's pixels that are shape (covered at least half), 0

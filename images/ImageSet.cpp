@@ -1,9 +1,15 @@
 #include "images/ImageSet.h"
 
+#include "images/ObjectMode.h"
+#include "images/ObjectSample.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/InstalledFiles.h"
+#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
+#include "sample/EmptySamples.h"
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -20,6 +26,7 @@ std::string InstalledImageDirectory()
 std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
 std::string ImageDirectory = ".";
 std::string FallbackImageDirectory = InstalledImageDirectory();
+SetCredits LoadedSetCredits; // the shipped set's until LoadImageSet
 
 namespace {
 
@@ -60,7 +67,15 @@ void PaintSilhouette(TBitmap& silhouette, const TBitmap& source, TColor color)
 // around, so that nothing later reads beyond an image.
 void LoadObjectImage(TBitmap& image, const std::string& fileName)
 {
-    image.LoadFromFile(fileName);
+    try {
+        image.LoadFromFile(fileName);
+    } catch (const ImageReadError& error) {
+        // The loader names a file it cannot open or has no memory for, but
+        // not one whose data are no bitmap: which of the 90 is said here.
+        if (error.Failure() != ImageReadFailure::NotValid)
+            throw;
+        throw Exception(fileName + ": " + error.Message());
+    }
     if (image.Width() != ImageWidth || image.Height() != ImageHeight)
         throw Exception(
             WithArguments(Translate("ImageSet", "%1 dosyasının boyutu %2 x %3; resimler %4 x %5 olmalı"),
@@ -83,8 +98,18 @@ std::string FindImageDirectory()
 
 namespace {
 
+// The scale as the computer's messages write it: cut, not rounded, to two
+// decimals.
+std::string ScaleText(float scale)
+{
+    return FloatToStr(std::trunc(double(scale) * 100) * 0.01);
+}
+
 // The game measures and compares every image it loads: one without a shape
-// pixel has no centroid, and every computer move would fail on it.
+// pixel has no centroid, and every computer move would fail on it. Nor may
+// any pose of a sample drawn from it come out without shape: the game would
+// stop on that sample. A sample reads its pixels from this image and walks
+// the rows and columns of the upright image of its mode, loaded before it.
 void LoadFromDirectory(ImageKind kind, int row, int column)
 {
     const std::string fileName = ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column);
@@ -93,6 +118,16 @@ void LoadFromDirectory(ImageKind kind, int row, int column)
     if (!HasShapePixel(image.View()))
         throw Exception(
             WithArguments(Translate("ImageSet", "%1 dosyasında hiç şekil yok: bütün pikselleri beyaz"), {fileName}));
+    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
+        if (SampleSourceKind(mode) != kind)
+            continue;
+        const SampleSource source =
+            SampleSourceFor(mode, [&](ImageKind of) { return ImageOf(of, row, column).View(); });
+        if (const std::optional<Pose> pose = FindEmptySample(source))
+            throw Exception(WithArguments(
+                Translate("ImageSet", "%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor"),
+                {fileName, IntToStr(pose->angle), ScaleText(ScaleOfStep(pose->scaleStep))}));
+    }
 }
 
 } // namespace
@@ -111,6 +146,7 @@ void LoadImageSet()
             SizeSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column), ImageOf(ImageKind::Picture, row, column));
         }
     }
+    LoadedSetCredits = ReadSetCredits(ImageDirectory);
 }
 
 void MakeSilhouettes(TColor color)

@@ -5,6 +5,7 @@
 
 #include "images/ImageFiles.h"
 #include "images/Objects.h"
+#include "images/SetCredits.h"
 #include "platform/graphics/Bitmap.h"
 
 #include <exception>
@@ -37,12 +38,19 @@ bool HoldsImageSet(const std::string& directory);
 std::string FindImageDirectory();
 
 // Loads one object image and checks that it is 100 x 80; raises Exception
-// naming the file otherwise. Files of another depth are converted to 24 bits.
+// naming the file otherwise, and when the file cannot be opened, is no valid
+// bitmap, or there is no memory for it. Files of another depth are converted
+// to 24 bits.
 void LoadObjectImage(TBitmap& image, const std::string& fileName);
 
-// Creates the 150 images and loads the 90 files, column by column; the first
-// file that cannot be loaded, or holds no shape pixel, raises Exception and
-// stops the loading.
+// What the set in ImageDirectory says of itself (its SetCreditsFile), read
+// by LoadImageSet: the shipped set's credits when it has none.
+extern SetCredits LoadedSetCredits;
+
+// Creates the 150 images and loads the 90 files, column by column, then the
+// set's credits; the first file that cannot be loaded, holds no shape pixel,
+// or gives a sample without shape pixels in some pose, or a credits file that
+// cannot be read, raises Exception naming it and stops the loading.
 void LoadImageSet();
 
 // Paints the shape pixels of the 60 silhouettes in the given colour.

@@ -6,12 +6,9 @@
 // no longer the image's exact ones.
 
 #include "pixels/PixelView.h"
+#include "recognition/Moments.h"
 
 #include <cstdint>
-
-// The largest sum the game's float sums are exact up to, as the moment core
-// takes it.
-constexpr std::int64_t LargestExactFloatSum = std::int64_t{1} << 24;
 
 // The exact sums of the column and of the row indices of the shape pixels.
 struct CentroidSums {

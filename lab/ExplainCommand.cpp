@@ -2,7 +2,7 @@
 
 #include "lab/FontSystem.h"
 #include "lab/ImageOptions.h"
-#include "lab/ObjectNames.h"
+#include "lab/ObjectLabels.h"
 #include "lab/OutputFile.h"
 #include "lab/PictureStyle.h"
 #include "lab/QtImage.h"
@@ -86,9 +86,9 @@ std::string Marks(const Explanation& explanation, int object)
 }
 
 void WriteCandidate(std::ostream& out, const Explanation& explanation, std::size_t rank,
-                    const CandidateValues& candidate, const ObjectNames& names)
+                    const CandidateValues& candidate, const ObjectLabels& labels)
 {
-    out << "\n#" << rank + 1 << "  " << ObjectLabel(candidate.object, names)
+    out << "\n#" << rank + 1 << "  " << labels[candidate.object]
         << "   FarkKareToplam " << Number(candidate.farkKareToplam) << "   OrtOran " << Number(candidate.ortOran)
         << Marks(explanation, candidate.object) << "\n";
     const auto samplePhi = Invariants(explanation.sample);
@@ -99,7 +99,7 @@ void WriteCandidate(std::ostream& out, const Explanation& explanation, std::size
             << Number(double(SquaredDifference(samplePhi[k], candidatePhi[k]))) << "\n";
 }
 
-void WriteExplanation(std::ostream& out, const Explanation& explanation, const ObjectNames& names,
+void WriteExplanation(std::ostream& out, const Explanation& explanation, const ObjectLabels& labels,
                       const std::string& heading)
 {
     out << heading;
@@ -112,21 +112,21 @@ void WriteExplanation(std::ostream& out, const Explanation& explanation, const O
         << " (FarkKareToplam = root of the sum of the 7 squared differences, / 7; OrtOran = product of the"
         << " larger-over-smaller ratios of phi1..phi4)\n";
     for (std::size_t rank = 0; rank < ShownCandidates; ++rank)
-        WriteCandidate(out, explanation, rank, explanation.ranked[rank], names);
+        WriteCandidate(out, explanation, rank, explanation.ranked[rank], labels);
 
     const auto right = std::find_if(explanation.ranked.begin(), explanation.ranked.end(),
                                     [&](const CandidateValues& c) { return c.object == explanation.object; });
     const std::size_t rightRank = std::size_t(right - explanation.ranked.begin());
     if (rightRank >= ShownCandidates) {
         out << "\nthe right object comes only #" << rightRank + 1 << ":";
-        WriteCandidate(out, explanation, rightRank, *right, names);
+        WriteCandidate(out, explanation, rightRank, *right, labels);
     }
     out << "\n";
     if (explanation.outcome.chosen == NoCandidate) {
         out << "chosen: none (no candidate came below " << Number(ComputerChoice::NoChoiceValue) << ")\n";
         return;
     }
-    out << "chosen: " << ObjectLabel(explanation.outcome.chosen, names)
+    out << "chosen: " << labels[explanation.outcome.chosen]
         << (explanation.outcome.chosen == explanation.object ? " (right)" : " (wrong)") << "\n";
     out << "margin: " << Number(explanation.outcome.margin)
         << " (how far the runner-up's FarkKareToplam lies behind the chosen one's)\n";
@@ -141,7 +141,7 @@ constexpr int FrameWidth = 3;
 constexpr QRgb SampleFrameColor = 0xFFA0A0A0;
 
 QImage DrawExplanation(const Explanation& explanation, const ObjectImages& images, const TBitmap& sample,
-                       const ObjectNames& names)
+                       const ObjectLabels& labels)
 {
     StartFontSystem();
     const int width = PictureMargin + SampleSize + 2 * PictureMargin + int(ShownCandidates) * CandidateSlot;
@@ -157,7 +157,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
     const int top = PictureMargin + CaptionLine;
     painter.drawText(QRect(PictureMargin, PictureMargin, SampleSize + PictureMargin, CaptionLine),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QtText("sample: " + ObjectLabel(explanation.object, names)));
+                     QtText("sample: " + labels[explanation.object]));
     painter.drawImage(PictureMargin, top, QtImageOf(sample));
     painter.setPen(QColor::fromRgb(SampleFrameColor));
     painter.drawRect(PictureMargin - 1, top - 1, SampleSize + 1, SampleSize + 1);
@@ -178,8 +178,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         const QRect image(left, top + (SampleSize - ImageHeight) / 2, ImageWidth, ImageHeight);
         painter.drawText(QRect(left, PictureMargin, CandidateSlot - PictureMargin, CaptionLine),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QtText("#" + std::to_string(rank + 1) + " " +
-                                                ObjectLabel(candidate.object, names)));
+                         QtText("#" + std::to_string(rank + 1) + " " + labels[candidate.object]));
         painter.drawImage(image.topLeft(), QtImageOf(images.Candidate(candidate.object)));
         const bool right = candidate.object == explanation.object;
         const bool chosen = candidate.object == explanation.outcome.chosen;
@@ -211,7 +210,7 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
-    const ObjectNames names = ObjectNamesOf(directory);
+    const ObjectLabels labels = ObjectLabelsOf(directory, mode);
     const CandidateMomentsTable candidates = MeasureCandidates(images);
 
     Explanation explanation;
@@ -232,16 +231,16 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     std::stable_sort(explanation.ranked.begin(), explanation.ranked.end(),
                      [](const CandidateValues& a, const CandidateValues& b) { return a.farkKareToplam < b.farkKareToplam; });
 
-    const std::string heading = "quelvara-lab explain: " + ObjectLabel(explanation.object, names) + " at " +
+    const std::string heading = "quelvara-lab explain: " + labels[explanation.object] + " at " +
                                 std::to_string(explanation.pose.angle) + " degrees, scale step " +
                                 std::to_string(explanation.pose.scaleStep) + " (scale " +
                                 Number(ScaleOfStep(explanation.pose.scaleStep)) + "); " + ModeTitle(mode) +
                                 ", images from " + directory + "\n";
-    WriteExplanation(out, explanation, names, heading);
+    WriteExplanation(out, explanation, labels, heading);
     if (!options.output.empty()) {
         // Written whole or not at all, as every output of the lab.
         OutputFile picture(options.output);
-        picture.WriteImage(DrawExplanation(explanation, images, *sample, names), PngFormat);
+        picture.WriteImage(DrawExplanation(explanation, images, *sample, labels), PngFormat);
         picture.Commit();
     }
     return ExitSuccess;

@@ -4,8 +4,10 @@
 
 #include "platform/graphics/Graphics.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 // Reads a BMP file with the game's loader (any BMP, converted to 24 bits) or
@@ -17,6 +19,11 @@
 // it cannot be read, and std::bad_alloc when there is no memory for it.
 std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName);
 
-// Runs read, which reads the file; every error it raises comes back as a
-// WorkError naming the file.
+// The same for the bytes of such a file, already read; name is the file's
+// name in the messages.
+std::unique_ptr<TBitmap> DecodeImageFile(std::span<const std::uint8_t> bytes, const std::string& name);
+
+// Runs read, which reads the file with the game's loader (LoadObjectImage or
+// TBitmap::LoadFromFile); every error it raises comes back as a WorkError
+// naming the file, and a lack of memory as std::bad_alloc.
 void ReadNamingTheFile(const std::string& fileName, const std::function<void()>& read);

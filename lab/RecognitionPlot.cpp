@@ -82,7 +82,7 @@ QImage ThumbnailOf(const ObjectImages& images, int object)
 
 QString NameOf(const RecognitionPlotContent& content, int object)
 {
-    return QtText(ObjectLabel(object, content.names));
+    return QtText(content.labels[object]);
 }
 
 QString PercentText(std::size_t part, std::size_t whole)

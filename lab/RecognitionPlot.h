@@ -4,7 +4,7 @@
 // recognised or not, every part labelled so that it reads at a glance.
 
 #include "lab/ObjectImages.h"
-#include "lab/ObjectNames.h"
+#include "lab/ObjectLabels.h"
 #include "lab/OutputFile.h"
 #include "lab/PictureStyle.h"
 #include "lab/RecognitionSummary.h"
@@ -40,7 +40,7 @@ struct RecognitionPlotContent {
     const PoseMaps& poseMaps;
     std::string modeTitle;
     std::string imageSet; // the image directory
-    ObjectNames names;
+    ObjectLabels labels; // the objects' names in the run's mode
 };
 
 // Top: the title (mode, image set, accuracy) and the legend. Left: the

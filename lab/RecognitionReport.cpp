@@ -1,6 +1,7 @@
 #include "lab/RecognitionReport.h"
 
 #include "images/Objects.h"
+#include "platform/graphics/Utf8.h"
 
 #include <cstdio>
 #include <ostream>
@@ -16,10 +17,7 @@ std::string Percent(std::size_t part, std::size_t whole)
 // Turkish letters of two bytes.
 std::string Padded(const std::string& text, std::size_t width)
 {
-    std::size_t characters = 0;
-    for (unsigned char byte : text)
-        if ((byte & 0xC0) != 0x80)
-            ++characters;
+    const std::size_t characters = Utf8Length(text);
     return characters >= width ? text : text + std::string(width - characters, ' ');
 }
 
@@ -84,11 +82,6 @@ void WriteBands(std::ostream& out, const std::vector<BandFailures>& bands, bool 
 
 } // namespace
 
-std::string ObjectLabel(int object, const ObjectNames& names)
-{
-    return std::to_string(object) + " " + names[object].letter + " " + names[object].name;
-}
-
 std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 {
     std::string text;
@@ -100,9 +93,8 @@ std::string RangesText(const std::vector<PositionRange>& ranges, bool scale)
 }
 
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
-                            const ObjectNames& names)
+                            const ObjectLabels& labels)
 {
-    const auto Label = [&names](int object) { return ObjectLabel(object, names); };
     out << heading;
     out << "accuracy: " << Percent(summary.right, summary.samples) << " (" << summary.right << " of "
         << summary.samples << " samples)\n";
@@ -113,7 +105,7 @@ void WriteRecognitionReport(std::ostream& out, const std::string& heading, const
         << Padded("object", LabelWidth) << RightAligned("right", CountWidth) << RightAligned("samples", CountWidth)
         << RightAligned("accuracy", CountWidth + 2) << "  fails at\n";
     for (int object = 0; object < ObjectCount; ++object)
-        out << Padded(Label(object), LabelWidth) << RightAligned(std::to_string(summary.rightOf[object]), CountWidth)
+        out << Padded(labels[object], LabelWidth) << RightAligned(std::to_string(summary.rightOf[object]), CountWidth)
             << RightAligned(std::to_string(summary.samplesOf[object]), CountWidth)
             << RightAligned(Percent(summary.rightOf[object], summary.samplesOf[object]), CountWidth + 2) << "  "
             << FailuresText(summary, object) << "\n";
@@ -130,7 +122,7 @@ void WriteRecognitionReport(std::ostream& out, const std::string& heading, const
     if (confusions.empty())
         out << "  none\n";
     for (const Confusion& confusion : confusions)
-        out << "  " << Padded(Label(confusion.object), LabelWidth) << " -> "
-            << Padded(Label(confusion.chosen), LabelWidth) << RightAligned(std::to_string(confusion.count), CountWidth)
+        out << "  " << Padded(labels[confusion.object], LabelWidth) << " -> "
+            << Padded(labels[confusion.chosen], LabelWidth) << RightAligned(std::to_string(confusion.count), CountWidth)
             << "  " << Percent(confusion.count, summary.samplesOf[confusion.object]) << "\n";
 }

@@ -2,7 +2,7 @@
 // The text a recognition run prints: accuracy overall and per object, where
 // each object's samples fail, and the most frequent confusions.
 
-#include "lab/ObjectNames.h"
+#include "lab/ObjectLabels.h"
 #include "lab/RecognitionSummary.h"
 
 #include <iosfwd>
@@ -22,16 +22,12 @@ std::string Percent(std::size_t part, std::size_t whole);
 // Pads UTF-8 text with blanks to a width in characters.
 std::string Padded(const std::string& text, std::size_t width);
 
-// "13 K kedi": the object's index, its letter and the thing its picture
-// shows, by the names of a set.
-std::string ObjectLabel(int object, const ObjectNames& names);
-
 // The ranges as text: "80-101, 259-280", "350-10" for a range past 359, and
 // "and N more" after ReportedRanges of them. scale adds each scale step's
 // scale: "0-14 (0.714-0.914)".
 std::string RangesText(const std::vector<PositionRange>& ranges, bool scale);
 
 // heading: the lines that say what was run, printed first; the objects are
-// named by the set's names.
+// named by their labels.
 void WriteRecognitionReport(std::ostream& out, const std::string& heading, const RecognitionSummary& summary,
-                            const ObjectNames& names);
+                            const ObjectLabels& labels);

@@ -124,7 +124,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
     const ObjectImages images = LoadObjectImages(mode, directory);
-    const ObjectNames names = ObjectNamesOf(directory);
+    const ObjectLabels labels = ObjectLabelsOf(directory, mode);
 
     // The outputs are created before the run, so that a long run does not
     // end in a file that cannot be written; they replace the old files only
@@ -144,7 +144,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
-    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, names);
+    WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, labels);
     out.flush();
     if (csv)
         WriteSampleCsv(*csv, samples);
@@ -152,7 +152,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         const PoseMaps poseMaps(samples);
         // The plot is a picture about as large as the samples: they go first.
         std::vector<SampleOutcome>().swap(samples);
-        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, poseMaps, ModeTitle(mode), directory, names});
+        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, poseMaps, ModeTitle(mode), directory, labels});
     }
     if (csv)
         csv->Commit();

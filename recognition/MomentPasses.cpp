@@ -8,10 +8,6 @@
 
 namespace {
 
-// The first pass's sums are exact in 32-bit floats while they stay at or
-// below 2^24; summed as integers they give the same floats.
-constexpr std::int64_t LargestExactFloatSum = std::int64_t{1} << 24;
-
 // The sum of the columns begin ... end - 1.
 std::int64_t ColumnSumOf(const ShapeRun& run)
 {

@@ -82,6 +82,12 @@ ShapeMoments MomentsFromCentralMoments(std::int32_t pixelCount, float centroidX,
 // 32-bit integer); every image of this program is far smaller.
 ShapeMoments ComputeShapeMoments(PixelView image);
 
+// A 32-bit float holds every whole number up to 2^24 exactly: the sums of the
+// shape pixels' column and row indices are exact while they stay at or below
+// it, and beyond it they round as they grow (the measurement is then the
+// game's, no longer the image's exact one).
+constexpr std::int64_t LargestExactFloatSum = std::int64_t{1} << 24;
+
 // The same measurement of an image given by its shape runs, in the order
 // FindShapeRuns gives them: for callers that know their shape pixels without
 // an image of colours.

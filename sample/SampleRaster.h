@@ -6,6 +6,7 @@
 
 #include "pixels/PixelView.h"
 #include "sample/SampleRenderer.h"
+#include "sample/SampleSource.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,11 +24,12 @@ public:
     void Clear() { FillView(MutableView(), fillColor_); }
 
     // Draws the source turned and scaled over what the sample holds, walking
-    // the given columns and rows of it (RenderPose), and keeps the colour of
-    // the last pixel painted as the fill colour.
-    void Render(PixelView source, int columns, int rows, int angleDegrees, float scale)
+    // its columns and rows (RenderPose), and keeps the colour of the last
+    // pixel painted as the fill colour.
+    void Render(const SampleSource& source, int angleDegrees, float scale)
     {
-        fillColor_ = RenderPose(source, columns, rows, angleDegrees, scale, MutableView(), fillColor_);
+        fillColor_ = RenderPose(source.pixels, source.columns, source.rows, angleDegrees, scale, MutableView(),
+                                fillColor_);
     }
 
     bool operator==(const SampleRaster&) const = default;

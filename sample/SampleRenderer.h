@@ -57,6 +57,11 @@ struct SampleSquare {
 template <class Visit>
 void ForEachSampleSquare(const PoseSteps& pose, float scale, int columns, int rows, Visit visit);
 
+// The same for one row of the walk: visit(column, square) for its columns,
+// from the left. The squares are those that ForEachSampleSquare gives.
+template <class Visit>
+void ForEachSquareOfRow(const PoseSteps& pose, float scale, int row, int columns, Visit visit);
+
 // Paints the source turned and scaled onto the sample: every source pixel of
 // the walk, white ones included, becomes a square of its own colour, clipped
 // to the sample; no inverse mapping, no blending. The walk covers the given
@@ -107,20 +112,26 @@ inline int SquareEdge(double position)
 } // namespace sample_detail
 
 template <class Visit>
-void ForEachSampleSquare(const PoseSteps& pose, float scale, int columns, int rows, Visit visit)
+void ForEachSquareOfRow(const PoseSteps& pose, float scale, int row, int columns, Visit visit)
 {
     using sample_detail::SquareEdge;
-    for (int row = 0; row < rows; ++row) {
-        float x = static_cast<float>(pose.startX + double(row) * pose.rowStepX);
-        float y = static_cast<float>(pose.startY + double(row) * pose.rowStepY);
-        for (int column = 0; column < columns; ++column) {
-            // Each square reaches scale + 1 past its position: 1 to 3 pixels
-            // for the game's scales, overlapping its neighbours.
-            const SampleSquare square{SquareEdge(x), SquareEdge(y), SquareEdge(double(x) + scale + 1),
-                                      SquareEdge(double(y) + scale + 1)};
-            visit(column, row, square);
-            x = static_cast<float>(double(x) + pose.columnStepX);
-            y = static_cast<float>(double(y) + pose.columnStepY);
-        }
+    float x = static_cast<float>(pose.startX + double(row) * pose.rowStepX);
+    float y = static_cast<float>(pose.startY + double(row) * pose.rowStepY);
+    for (int column = 0; column < columns; ++column) {
+        // Each square reaches scale + 1 past its position: 1 to 3 pixels
+        // for the game's scales, overlapping its neighbours.
+        const SampleSquare square{SquareEdge(x), SquareEdge(y), SquareEdge(double(x) + scale + 1),
+                                  SquareEdge(double(y) + scale + 1)};
+        visit(column, square);
+        x = static_cast<float>(double(x) + pose.columnStepX);
+        y = static_cast<float>(double(y) + pose.columnStepY);
     }
+}
+
+template <class Visit>
+void ForEachSampleSquare(const PoseSteps& pose, float scale, int columns, int rows, Visit visit)
+{
+    for (int row = 0; row < rows; ++row)
+        ForEachSquareOfRow(pose, scale, row, columns,
+                           [&](int column, const SampleSquare& square) { visit(column, row, square); });
 }

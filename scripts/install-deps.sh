@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs every Debian package Quelvara needs to build, run, test and benchmark.
+# Installs the Debian packages Quelvara needs, for one of three uses:
+#   scripts/install-deps.sh game      building and running the game and the lab
+#   scripts/install-deps.sh package   the same, and making the Debian package
+#   scripts/install-deps.sh [all]     everything: also the tests, benchmarks,
+#                                     fuzzers and the image-set generator
+#   scripts/install-deps.sh --list USE  prints the packages of a use, installs nothing
 # Safe to run again: packages already present are left alone and nothing is
 # downloaded when all of them are installed.
 set -euo pipefail
+list_only=no
+if [ "${1:-}" = --list ]; then
+  list_only=yes
+  shift
+fi
+use="${1:-all}"
 
-packages=(
+game_packages=(
   # build
   cmake g++ make pkg-config
-  # window, widgets, image files, Qt Test
+  # window, widgets, image files (with Qt's window-system plugins and OpenGL headers)
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the catalogues of the game's texts (lrelease, lupdate) and Qt's own texts
   # in the game's language
@@ -16,6 +27,16 @@ packages=(
   qt6-svg-dev
   # event sounds through the desktop's sound server
   libcanberra-dev libcanberra-pulse
+  # a font for the window's text
+  fonts-dejavu-core
+  # the icon's renderings, made while building
+  librsvg2-bin
+)
+package_packages=(
+  # the package's library dependencies and the files it strips
+  dpkg-dev file
+)
+developer_packages=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the moment benchmark's comparison with OpenCV (benchmarks only)
@@ -25,14 +46,26 @@ packages=(
   # a sound server, recorder and meter for the sound test
   pulseaudio pulseaudio-utils sox
   # fonts: the image-set generator draws letters and emoji with these
-  fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
-  # the icon's renderings; the Debian package and its checks
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
+  fonts-liberation2 fonts-noto-color-emoji
+  # the Debian package's checks
+  desktop-file-utils appstream lintian man-db
   # the game on Wayland: Qt's Wayland platform, a headless compositor
   qt6-wayland weston
   # the fuzzers: clang with libFuzzer and its sanitizer runtimes
   clang libclang-rt-14-dev
 )
+
+case "$use" in
+  game) packages=("${game_packages[@]}") ;;
+  package) packages=("${game_packages[@]}" "${package_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${package_packages[@]}" "${developer_packages[@]}") ;;
+  *) echo "usage: $0 [--list] [game|package|all]" >&2; exit 2 ;;
+esac
+
+if [ "$list_only" = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

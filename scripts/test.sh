@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quelvara and runs every test. The tests
-# open real windows: without a display they run on a virtual one (Xvfb).
+# Installs everything the developers use, builds Quelvara with every test,
+# benchmark and tool, and runs every test. The tests open real windows:
+# without a display they run on a virtual one (Xvfb).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUELVARA_BUILD_DIR:-$repo/build}"
 
 # The tests need no installed game; without one, they can also check what
 # happens where no image set is found.
-QUELVARA_SKIP_INSTALL=1 "$repo/scripts/build.sh"
+QUELVARA_SKIP_INSTALL=1 "$repo/scripts/build.sh" all
 
 # The tests share one display and read back what it shows, so they run one
 # after another.

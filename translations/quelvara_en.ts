@@ -23,6 +23,19 @@
         <extracomment>%1 and %2 the current object&apos;s row and column; %3 and %4 those of the object shown in the cell whose number is the current object&apos;s.</extracomment>
         <translation>Object row: %1, column: %2; the cell of that number shows row %3, column %4</translation>
     </message>
+    <message>
+        <source>Quelvara 1.0: Hu&apos;nun yedi moment değişmeziyle şekil tanımayı gösteren bir yerleştirme oyunu. © 2026 Quelvara geliştiricileri. Kod MIT lisanslıdır. Bu resim takımını quelvara-lab make-set çizmiştir: %1, harfleri %2 ve %3 yazı tiplerinden.</source>
+        <extracomment>%1 what drew the pictures (&quot;its pictures from the %1 font&quot;, or &quot;its pictures from its maker&apos;s own pictures&quot;); %2 and %3 the two typefaces of the letters.</extracomment>
+        <translation>Quelvara 1.0: a placement game that shows shape recognition by Hu&apos;s seven moment invariants. © 2026 The Quelvara developers. The code is under the MIT licence. This image set was drawn by quelvara-lab make-set: %1, its letters from the %2 and %3 typefaces.</translation>
+    </message>
+    <message>
+        <source>resimleri %1 yazı tipinden</source>
+        <translation>its pictures from the %1 font</translation>
+    </message>
+    <message>
+        <source>resimleri takımı yapanın kendi resimlerinden</source>
+        <translation>its pictures from its maker&apos;s own pictures</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -107,6 +120,10 @@
     <message>
         <source>%1 dosyasında hiç şekil yok: bütün pikselleri beyaz</source>
         <translation>%1 holds no shape: all its pixels are white</translation>
+    </message>
+    <message>
+        <source>%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor</source>
+        <translation>the shape in %1 is too small or too thin: turned by %2 degrees and scaled by %3, its sample shows no shape pixel</translation>
     </message>
 </context>
 <context>
@@ -321,6 +338,27 @@
     <message>
         <source>Nesne resminde (%1_%2) hiç şekil pikseli yok: momentler hesaplanamaz</source>
         <translation>The object image (%1_%2) has no shape pixel: its moments cannot be computed</translation>
+    </message>
+</context>
+<context>
+    <name>SetCredits</name>
+    <message>
+        <source>%1 normal bir dosya değil</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 okunamıyor</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 dosyasında &quot;%2:&quot; satırı yok</source>
+        <extracomment>%1 the file, %2 a key it lacks</extracomment>
+        <translation>%1 has no &quot;%2:&quot; line</translation>
+    </message>
+    <message>
+        <source>%1, satır %2: &quot;%3&quot; anlaşılmadı; her satır &quot;objects: letters&quot; (ya da pictures, ya da pictures and letters), &quot;emoji: AİLE&quot;, &quot;sans: AİLE&quot; ve &quot;serif: AİLE&quot; anahtarlarından birini bir kez verir</source>
+        <extracomment>%1 the file, %2 the line&apos;s number, %3 the line. The keys and the words after &quot;objects:&quot; stay in English: they are the file&apos;s own.</extracomment>
+        <translation>%1, line %2: &quot;%3&quot; not understood; each line gives one of the keys &quot;objects: letters&quot; (or pictures, or pictures and letters), &quot;emoji: FAMILY&quot;, &quot;sans: FAMILY&quot; and &quot;serif: FAMILY&quot;, once</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 TApplication theApplication;
@@ -127,6 +128,13 @@ void TApplication::RegisterForm(TForm* form)
 {
     if (!mainForm_)
         mainForm_ = form;
+    const auto* at = static_cast<const std::byte*>(static_cast<const void*>(form));
+    const auto* storage = static_cast<const std::byte*>(creation_.storage);
+    if (storage && at >= storage && at < storage + creation_.size) {
+        ownedForms_.push_back(form);
+        creation_.setReference();
+        creation_ = {};
+    }
 }
 
 void TApplication::UnregisterForm(TForm* form)
@@ -134,11 +142,6 @@ void TApplication::UnregisterForm(TForm* form)
     if (mainForm_ == form)
         mainForm_ = nullptr;
     std::erase(ownedForms_, form);
-}
-
-void TApplication::AdoptForm(TForm* form)
-{
-    ownedForms_.push_back(form);
 }
 
 bool PostMessage(HWND window, unsigned message, int, int)

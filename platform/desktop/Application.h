@@ -5,6 +5,7 @@
 #include "platform/desktop/Form.h"
 #include "platform/graphics/Types.h"
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <new>
@@ -22,24 +23,29 @@ public:
     // Makes the GUI application ready; reuses one that already exists.
     void Initialize();
 
-    // Creates a form: the reference is set before the form's constructor runs,
-    // so code inside it reaches the form through the reference. The first form
-    // created becomes the main form. If the constructor raises, the reference
-    // is cleared and the exception goes on to the caller.
+    // Creates a form, which the application owns from then on. The reference
+    // is set when the form's base (TForm) is built and registers itself, so
+    // that code in FormClass's own constructor reaches the form through it;
+    // before that it is null. The first form created becomes the main form.
+    // If the constructor raises, the reference is cleared and the exception
+    // goes on to the caller.
     template <class FormClass>
     void CreateForm(FormClass*& reference)
     {
+        // Built in storage of its own, so that the reference can name the
+        // form while it is being built.
         void* storage = ::operator new(sizeof(FormClass));
-        reference = static_cast<FormClass*>(storage);
-        FormClass* form = nullptr;
+        reference = nullptr;
+        creation_ = {storage, sizeof(FormClass),
+                     [&reference, storage] { reference = static_cast<FormClass*>(storage); }};
         try {
-            form = new (storage) FormClass(this);
+            new (storage) FormClass(this);
         } catch (...) {
+            creation_ = {};
             reference = nullptr;
             ::operator delete(storage);
             throw;
         }
-        AdoptForm(form);
     }
 
     // Shows the main form if it is not yet visible and runs the event loop
@@ -67,16 +73,25 @@ public:
     // Tests that start the program without running its loop drop the request.
     void DiscardQuitRequestForTesting();
 
-    // Forms announce themselves as they are built; the first is the main form.
+    // Each form announces itself once, when its base is built; the first is
+    // the main form, and the one CreateForm is building becomes the
+    // application's, its reference set.
     void RegisterForm(TForm* form);
     void UnregisterForm(TForm* form);
 
 private:
-    void AdoptForm(TForm* form);
     void TakeQuitRequest();
+
+    // The form CreateForm is building: its storage and how to set its reference.
+    struct FormCreation {
+        void* storage = nullptr;
+        std::size_t size = 0;
+        std::function<void()> setReference;
+    };
 
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> ownedForms_;
+    FormCreation creation_;
     class QEventLoop* mainLoop_ = nullptr; // while Run's loop runs
 };
 

@@ -3,14 +3,18 @@
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/Session.h"
 #include "platform/graphics/Translation.h"
+#include "platform/graphics/Utf8.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,6 +22,35 @@ namespace {
 QWidget* ActiveParent()
 {
     return QApplication::activeWindow();
+}
+
+// A box's text is wrapped to at most half the width of the screen the box
+// opens on, so that the box and its buttons stay within the screen.
+int LongestLine(QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() / 2 : QWIDGETSIZE_MAX;
+}
+
+// The text broken into lines no wider than width: at blanks where it can,
+// and within a word, such as a long directory name, where it must. Every
+// character stays, in order; only line ends are added.
+QString Wrapped(const QString& text, const QFont& font, int width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines.join('\n');
 }
 
 // The boxes' buttons speak the program's language, whether or not Qt has
@@ -58,7 +91,9 @@ public:
         QDialog dialog(ActiveParent());
         dialog.setWindowTitle(ToQString(caption));
         auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(ToQString(prompt), &dialog));
+        auto* label = new QLabel(&dialog);
+        label->setText(Wrapped(ToQString(prompt), label->font(), LongestLine(dialog.parentWidget())));
+        layout->addWidget(label);
         auto* field = new QLineEdit(&dialog);
         field->setMaxLength(InputBoxMaxLength);
         field->setText(ToQString(defaultText));
@@ -109,15 +144,7 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     if (QuitPending())
         return defaultText;
     std::string answer = CurrentDialogHost().InputBox(caption, prompt, defaultText);
-    // The limit counts characters, not bytes: a cut must not split the UTF-8
-    // bytes of a letter such as "ş".
-    int characters = 0;
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(answer[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > InputBoxMaxLength) {
-            answer.resize(i);
-            break;
-        }
-    }
+    // The limit counts characters, not bytes.
+    answer.resize(Utf8PrefixBytes(answer, InputBoxMaxLength));
     return answer;
 }

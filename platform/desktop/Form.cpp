@@ -7,6 +7,7 @@
 #include "platform/graphics/Fonts.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -55,6 +57,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +70,28 @@ private:
     bool OverOwnSurface(const QPoint& position) const
     {
         return rect().contains(position) && childAt(position) == nullptr;
+    }
+
+    // Qt's own hold on the mouse after a press ends when a modal box opens:
+    // closed while the left button is still down, the drag would lose its
+    // moves and its release. The window then takes the mouse itself until
+    // the left release; when the button came up while the box was open, the
+    // capture is over.
+    void ResumeCaptureAfterModalBox()
+    {
+        if (!leftCaptured_)
+            return;
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            grabMouse();
+        else
+            leftCaptured_ = false;
+    }
+
+    void EndCapture()
+    {
+        leftCaptured_ = false;
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
     }
 
     TForm& form_;
@@ -122,6 +147,9 @@ struct TForm::Impl : CanvasTarget {
         if (clientWidth == surface.width() && clientHeight == surface.height())
             return;
         QImage resized(clientWidth, clientHeight, QImage::Format_BGR888);
+        // Qt gives a null image where it finds no memory for the pixels.
+        if (resized.isNull() && clientWidth > 0 && clientHeight > 0)
+            throw std::bad_alloc();
         resized.fill(ToQColor(form.Color()));
         if (!surface.isNull()) {
             QPainter painter(&resized);
@@ -136,6 +164,23 @@ struct TForm::Impl : CanvasTarget {
         }
     }
 };
+
+bool FormWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal box has opened: it takes the mouse while it is open.
+        if (QWidget::mouseGrabber() == this)
+            releaseMouse();
+        break;
+    case QEvent::WindowUnblocked:
+        ResumeCaptureAfterModalBox();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
@@ -173,7 +218,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool captured = leftCaptured_ && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton)
-        leftCaptured_ = false;
+        EndCapture();
     TMouseButton button;
     if (!ToMouseButton(event->button(), button) || !form_.OnMouseUp)
         return;

@@ -6,6 +6,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+namespace {
+
+// Qt gives a null image where it finds no memory for the pixels; the bitmap
+// raises std::bad_alloc instead of drawing into nothing.
+QImage NewImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_BGR888);
+    if (image.isNull())
+        throw std::bad_alloc();
+    return image;
+}
+
+} // namespace
 
 struct TBitmap::Impl : CanvasTarget {
     int width = 0;
@@ -23,7 +38,7 @@ struct TBitmap::Impl : CanvasTarget {
             return;
         QImage resized;
         if (newWidth > 0 && newHeight > 0) {
-            resized = QImage(newWidth, newHeight, QImage::Format_BGR888);
+            resized = NewImage(newWidth, newHeight);
             resized.fill(Qt::white);
             const int keepWidth = std::min(width, newWidth);
             const int keepHeight = std::min(height, newHeight);
@@ -69,7 +84,12 @@ MutablePixelView TBitmap::MutableView()
 void TBitmap::LoadFromFile(const std::string& fileName)
 {
     const BgrImage pixels = ReadBmpFile(fileName);
-    QImage loaded(pixels.width, pixels.height, QImage::Format_BGR888);
+    QImage loaded;
+    try {
+        loaded = NewImage(pixels.width, pixels.height);
+    } catch (const std::bad_alloc&) {
+        throw ImageReadError(ImageReadFailure::NoMemory, fileName);
+    }
     const std::size_t rowBytes = std::size_t(pixels.width) * BytesPerPixel;
     for (int y = 0; y < pixels.height; ++y)
         std::memcpy(loaded.scanLine(y), pixels.bytes.data() + y * rowBytes, rowBytes);

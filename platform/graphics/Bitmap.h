@@ -22,7 +22,9 @@ public:
     int Width() const;
     int Height() const;
     // Changing the size keeps the pixels that stay inside and makes new ones
-    // white; a bitmap with a zero width or height holds no pixels.
+    // white; a bitmap with a zero width or height holds no pixels. Raises
+    // std::bad_alloc, and keeps its old pixels, when there is no memory for
+    // the new ones.
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
@@ -34,9 +36,11 @@ public:
     const std::uint8_t* ScanLine(int y) const;
     std::ptrdiff_t BytesPerLine() const;
 
-    // Reads a BMP file and converts it to 24 bits. Raises Exception with
-    // "Cannot open file <name>" when the file cannot be opened, and with
-    // "Bitmap image is not valid" when its data are no valid BMP.
+    // Reads a BMP file and converts it to 24 bits. Raises ImageReadError (an
+    // Exception) with "Cannot open file <name>" when the file cannot be
+    // opened, with "Bitmap image is not valid" when its data are no valid
+    // BMP, and with "Not enough memory to read file <name>" when there is no
+    // memory for it; the bitmap then keeps its old pixels.
     void LoadFromFile(const std::string& fileName);
     // Writes the pixels as a 24-bit BMP file; raises Exception on failure.
     void SaveToFile(const std::string& fileName) const;

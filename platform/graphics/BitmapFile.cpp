@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <new>
 #include <optional>
 
 // ---------------------------------------------------------------------------
@@ -68,6 +69,25 @@ constexpr std::int64_t MasksSize = 12;
 constexpr int MaxPaletteSize = 256;
 
 enum Compression : std::uint32_t { Uncompressed = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3 };
+
+// The bytes of a file, every read of which is checked against their end.
+class FileBytes {
+public:
+    explicit FileBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::int64_t Size() const { return std::int64_t(bytes_.size()); }
+
+    // The count bytes from offset, or nullptr when the file ends before them.
+    const std::uint8_t* At(std::int64_t offset, std::int64_t count) const
+    {
+        if (offset < 0 || count < 0 || offset > Size() || count > Size() - offset)
+            return nullptr;
+        return bytes_.data() + offset;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
 
 std::uint32_t Little(const std::uint8_t* bytes, int count)
 {
@@ -132,16 +152,16 @@ struct BmpLayout {
 // Everything before the pixels: the headers, the channel masks and the
 // palette. Every size is checked against the limits before it is used, so no
 // header value can make the arithmetic overflow.
-std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
+std::optional<BmpLayout> ReadLayout(const FileBytes& file)
 {
-    std::uint8_t start[FileHeaderSize + 4];
-    if (!file.Read(0, sizeof start, start) || start[0] != 'B' || start[1] != 'M')
+    const std::uint8_t* start = file.At(0, FileHeaderSize + 4);
+    if (!start || start[0] != 'B' || start[1] != 'M')
         return std::nullopt;
     const std::uint32_t headerSize = Little(start + 14, 4);
     if (std::find(std::begin(KnownHeaderSizes), std::end(KnownHeaderSizes), headerSize) == std::end(KnownHeaderSizes))
         return std::nullopt;
-    std::uint8_t header[128];
-    if (!file.Read(FileHeaderSize, headerSize, header))
+    const std::uint8_t* header = file.At(FileHeaderSize, headerSize);
+    if (!header)
         return std::nullopt;
 
     BmpLayout layout;
@@ -181,8 +201,8 @@ std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
     std::array<std::uint32_t, 3> masks = bits >= 24 ? std::array{0xFF0000u, 0x00FF00u, 0x0000FFu}
                                                     : std::array{0x7C00u, 0x03E0u, 0x001Fu};
     if (layout.compression == BitFields) {
-        std::uint8_t maskBytes[MasksSize];
-        if (!file.Read(MasksOffset, MasksSize, maskBytes))
+        const std::uint8_t* maskBytes = file.At(MasksOffset, MasksSize);
+        if (!maskBytes)
             return std::nullopt;
         for (int i = 0; i < 3; ++i)
             masks[i] = Little(maskBytes + 4 * i, 4);
@@ -202,8 +222,8 @@ std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
         const std::int64_t entrySize = headerSize == CoreHeaderSize ? 3 : 4;
         if (entries > MaxPaletteSize)
             return std::nullopt;
-        std::uint8_t paletteBytes[MaxPaletteSize * 4];
-        if (!file.Read(afterHeaders, std::size_t(entries * entrySize), paletteBytes))
+        const std::uint8_t* paletteBytes = file.At(afterHeaders, entries * entrySize);
+        if (!paletteBytes)
             return std::nullopt;
         for (std::int64_t i = 0; i < entries; ++i) {
             const std::uint8_t* entry = paletteBytes + i * entrySize;
@@ -216,8 +236,7 @@ std::optional<BmpLayout> ReadLayout(const ImageFileReader& file)
     layout.pixelOffset = std::max<std::int64_t>(Little(start + 10, 4), afterHeaders);
     // Uncompressed pixels are all there before any memory is taken for them.
     layout.rowBytes = (layout.width * bits + 31) / 32 * 4;
-    if (!layout.RunLength() && (layout.pixelOffset > file.Size() ||
-                                layout.rowBytes * layout.height > file.Size() - layout.pixelOffset))
+    if (!layout.RunLength() && !file.At(layout.pixelOffset, layout.rowBytes * layout.height))
         return std::nullopt;
     return layout;
 }
@@ -237,64 +256,55 @@ void Put(std::uint8_t* pixel, Colour colour)
     pixel[2] = colour.red;
 }
 
-bool ReadUncompressed(const ImageFileReader& file, const BmpLayout& layout, BgrImage& image)
+void ReadUncompressed(const FileBytes& file, const BmpLayout& layout, BgrImage& image)
 {
     const int bits = layout.bitCount;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.rowBytes));
     for (std::int64_t i = 0; i < layout.height; ++i) {
-        if (!file.Read(layout.pixelOffset + i * layout.rowBytes, row.size(), row.data()))
-            return false;
+        // Within the file: ReadLayout found all rows there.
+        const std::uint8_t* row = file.At(layout.pixelOffset + i * layout.rowBytes, layout.rowBytes);
         const std::int64_t y = layout.topDown ? i : layout.height - 1 - i;
         for (std::int64_t x = 0; x < layout.width; ++x) {
             std::uint8_t* pixel = PixelAt(image, x, y);
             if (bits <= 8) {
                 const int perByte = 8 / bits;
                 const int shift = 8 - bits * int(x % perByte + 1); // the leftmost pixel is in the high bits
-                const int index = (row[std::size_t(x / perByte)] >> shift) & ((1 << bits) - 1);
+                const int index = (row[x / perByte] >> shift) & ((1 << bits) - 1);
                 Put(pixel, layout.palette[std::size_t(index)]);
                 continue;
             }
-            const std::uint32_t value = Little(row.data() + x * (bits / 8), bits / 8);
+            const std::uint32_t value = Little(row + x * (bits / 8), bits / 8);
             Put(pixel, {layout.blue.Read(value), layout.green.Read(value), layout.red.Read(value)});
         }
     }
-    return true;
 }
 
-// Bytes read in blocks, for a stream whose length only its own codes tell.
+// Bytes one after another, for a stream whose length only its own codes tell.
 class ByteStream {
 public:
-    ByteStream(const ImageFileReader& file, std::int64_t offset) : file_(file), next_(offset) {}
+    ByteStream(const FileBytes& file, std::int64_t offset) : file_(file), next_(offset) {}
 
     std::optional<std::uint8_t> Next()
     {
-        if (at_ == buffer_.size()) {
-            const std::int64_t left = file_.Size() - next_;
-            if (left <= 0)
-                return std::nullopt;
-            buffer_.resize(std::size_t(std::min<std::int64_t>(left, BlockSize)));
-            if (!file_.Read(next_, buffer_.size(), buffer_.data()))
-                return std::nullopt;
-            next_ += std::int64_t(buffer_.size());
-            at_ = 0;
-        }
-        return buffer_[at_++];
+        const std::uint8_t* byte = file_.At(next_, 1);
+        if (!byte)
+            return std::nullopt;
+        ++next_;
+        return *byte;
     }
 
 private:
-    static constexpr std::int64_t BlockSize = 64 * 1024;
-    const ImageFileReader& file_;
+    const FileBytes& file_;
     std::int64_t next_;
-    std::vector<std::uint8_t> buffer_;
-    std::size_t at_ = 0;
 };
 
 // Run-length encoded rows, bottom row first: (count, index) pairs, or 0 and a
 // code: 0 ends a row, 1 ends the image, 2 moves right and up by the next two
 // bytes, 3 or more is that many indices as they stand, padded to an even
 // number of bytes. Pixels no code reaches take palette entry 0; a stream that
-// ends before the image does is not valid.
-bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImage& image)
+// ends before the image does is not valid. A run or a string of indices stops
+// at the row's end: what it holds beyond is not drawn, and costs no more than
+// its bytes to pass over.
+bool ReadRunLength(const FileBytes& file, const BmpLayout& layout, BgrImage& image)
 {
     const bool fourBits = layout.compression == RunLength4;
     for (std::int64_t x = 0; x < layout.width; ++x)
@@ -304,12 +314,17 @@ bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImag
         std::copy_n(image.bytes.begin(), rowSize, image.bytes.begin() + std::ptrdiff_t(y * layout.width * 3));
 
     ByteStream stream(file, layout.pixelOffset);
-    std::int64_t x = 0;
+    std::int64_t x = 0; // held at the row's end once a code reaches it
     std::int64_t y = 0; // counted from the bottom
+    // The i-th index of a run or of a string, from its byte.
+    const auto indexOf = [fourBits](std::uint8_t byte, int i) {
+        return fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
+    };
     const auto put = [&](int index) {
-        if (x < layout.width && y < layout.height)
+        if (x < layout.width) {
             Put(PixelAt(image, x, layout.height - 1 - y), layout.palette[std::size_t(index)]);
-        ++x;
+            ++x;
+        }
     };
     while (y < layout.height) {
         const auto count = stream.Next();
@@ -317,8 +332,9 @@ bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImag
         if (!count || !value)
             return false;
         if (*count > 0) {
-            for (int i = 0; i < *count; ++i)
-                put(fourBits ? (i % 2 == 0 ? *value >> 4 : *value & 0x0F) : *value);
+            const int drawn = int(std::min<std::int64_t>(*count, layout.width - x));
+            for (int i = 0; i < drawn; ++i)
+                put(indexOf(*value, i));
         } else if (*value == 0) {
             x = 0;
             ++y;
@@ -329,7 +345,7 @@ bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImag
             const auto up = stream.Next();
             if (!right || !up)
                 return false;
-            x += *right;
+            x = std::min<std::int64_t>(x + *right, layout.width);
             y += *up;
         } else {
             const int pixels = *value;
@@ -342,7 +358,7 @@ bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImag
                         return false;
                     byte = *next;
                 }
-                put(fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+                put(indexOf(byte, i));
             }
             if (bytes % 2 != 0 && !stream.Next())
                 return false;
@@ -353,21 +369,41 @@ bool ReadRunLength(const ImageFileReader& file, const BmpLayout& layout, BgrImag
 
 } // namespace
 
-BgrImage ReadBmpFile(const std::string& fileName)
+std::optional<BgrImage> DecodeBmp(std::span<const std::uint8_t> bytes)
 {
-    const ImageFileReader file(fileName);
-    if (file.GetStatus() == ImageFileReader::Status::CannotOpen)
-        throw Exception("Cannot open file " + fileName);
-    const auto layout = file.GetStatus() == ImageFileReader::Status::Open ? ReadLayout(file) : std::nullopt;
+    const FileBytes file(bytes);
+    const auto layout = ReadLayout(file);
     if (!layout)
-        throw Exception("Bitmap image is not valid");
+        return std::nullopt;
     BgrImage image;
     image.width = int(layout->width);
     image.height = int(layout->height);
     image.bytes.resize(std::size_t(layout->width * layout->height * 3));
-    const bool complete =
-        layout->RunLength() ? ReadRunLength(file, *layout, image) : ReadUncompressed(file, *layout, image);
-    if (!complete)
-        throw Exception("Bitmap image is not valid");
+    if (layout->RunLength()) {
+        if (!ReadRunLength(file, *layout, image))
+            return std::nullopt;
+    } else {
+        ReadUncompressed(file, *layout, image);
+    }
     return image;
+}
+
+BgrImage ReadBmpFile(const std::string& fileName)
+{
+    const ImageFileReader file(fileName);
+    if (file.GetStatus() == ImageFileReader::Status::CannotOpen)
+        throw ImageReadError(ImageReadFailure::CannotOpen, fileName);
+    if (file.GetStatus() == ImageFileReader::Status::TooLarge)
+        throw ImageReadError(ImageReadFailure::NotValid, fileName);
+    std::optional<BgrImage> image;
+    try {
+        std::vector<std::uint8_t> bytes(std::size_t(file.Size()));
+        if (file.Read(0, bytes.size(), bytes.data()))
+            image = DecodeBmp(bytes);
+    } catch (const std::bad_alloc&) {
+        throw ImageReadError(ImageReadFailure::NoMemory, fileName);
+    }
+    if (!image)
+        throw ImageReadError(ImageReadFailure::NotValid, fileName);
+    return std::move(*image);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Reading image files without trusting them, for the bitmap loader and the
-// lab: what a file is gets checked before anything is read from it, no more is
-// read than its headers announce, and every BMP depth becomes exact 24-bit
-// colours. Internal to the platform layer and its tools; free of Qt types.
+// lab: what a file is and how large it is get checked before anything is read
+// from it, every read of its bytes is checked against their end, and every BMP
+// depth becomes exact 24-bit colours. Internal to the platform layer and its
+// tools; free of Qt types.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,11 +54,18 @@ struct BgrImage {
     std::vector<std::uint8_t> bytes;
 };
 
-// Reads a BMP file of any depth the format has (1, 4 and 8 bits with a
-// palette, uncompressed or run-length encoded; 16 and 32 bits with default or
-// given channel masks; 24 bits). Channels narrower than 8 bits are widened so
-// that their largest value becomes 255 and 0 stays 0; alpha is dropped.
-// Raises Exception with "Cannot open file <name>" when the file is missing,
-// unreadable or not a regular file, and with "Bitmap image is not valid" when
-// it is no BMP, stops before its pixels end, or is larger than the limits.
+// Decodes the bytes of a BMP file of any depth the format has (1, 4 and 8
+// bits with a palette, uncompressed or run-length encoded; 16 and 32 bits with
+// default or given channel masks; 24 bits). Channels narrower than 8 bits are
+// widened so that their largest value becomes 255 and 0 stays 0; alpha is
+// dropped. Gives nothing when the bytes are no BMP, stop before its pixels
+// end, or hold more pixels than the limit; raises std::bad_alloc when there is
+// no memory for the pixels. The work done is bounded by the number of bytes
+// and of pixels: a run-length code never draws beyond its row.
+std::optional<BgrImage> DecodeBmp(std::span<const std::uint8_t> file);
+
+// Reads a BMP file and decodes it. Raises ImageReadError: CannotOpen when the
+// file is missing, unreadable or not a regular file; NotValid when it is
+// larger than MaxImageFileBytes or DecodeBmp gives nothing; NoMemory when
+// there is no memory for its bytes or its pixels.
 BgrImage ReadBmpFile(const std::string& fileName);

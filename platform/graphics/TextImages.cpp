@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 #include <tuple>
 #include <unordered_map>
 
@@ -68,6 +69,9 @@ FontTexts& FontTextsOf(const TFont& font, TColor textColor, TColor background)
 void Draw(TextImage& image, const FontTexts& in, const QString& string, TColor textColor, TColor background)
 {
     image.pixels = QImage(std::max(1, image.advance), image.lineHeight, QImage::Format_BGR888);
+    // Qt gives a null image where it finds no memory for the pixels.
+    if (image.pixels.isNull())
+        throw std::bad_alloc();
     QPainter painter(&image.pixels);
     painter.fillRect(image.pixels.rect(), ToQColor(background));
     painter.setFont(in.font);

@@ -41,7 +41,7 @@ TEST_F(AuxiliaryCommandsTest, AboutHoldsTheCreditsTwentyEightSpacesAndTheGoal)
     gui::ClickControl(*Form().Button8);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string text = dialogs.Messages()[0];
-    EXPECT_EQ(text, AboutMessage());
+    EXPECT_EQ(text, AboutMessage(ShippedCredits));
     const std::size_t goalAt = text.find("AMAÇ:");
     ASSERT_NE(goalAt, std::string::npos);
     EXPECT_EQ(text.substr(goalAt), goal) << "nothing after the goal";
@@ -49,6 +49,30 @@ TEST_F(AuxiliaryCommandsTest, AboutHoldsTheCreditsTwentyEightSpacesAndTheGoal)
     EXPECT_NE(text[goalAt - 29], ' ') << "exactly 28 spaces";
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_NE(text.find("Quelvara"), std::string::npos);
+}
+
+// A set made by quelvara-lab names what drew it instead of the shipped
+// fonts; the goal follows as ever.
+TEST(AboutMessage, NamesWhatDrewAMadeSet)
+{
+    const std::string program = "Quelvara 1.0: Hu'nun yedi moment değişmeziyle şekil tanımayı gösteren bir "
+                                "yerleştirme oyunu. © 2026 Quelvara geliştiricileri. Kod MIT lisanslıdır. ";
+    const std::string goal = std::string(28, ' ') + "AMAÇ: Sağ alt köşedeki büyük beyaz kutunun içindeki şekli "
+                                                    "üstüne tıklayıp sola doğru sürükleyerek şeklin eşini bulmak";
+    const struct {
+        SetCredits credits;
+        std::string set;
+    } cases[] = {
+        {{OwnObjects::Letters, "Noto Color Emoji", "DejaVu Sans", "DejaVu Serif"},
+         "Bu resim takımını quelvara-lab make-set çizmiştir: resimleri Noto Color Emoji yazı tipinden, harfleri "
+         "DejaVu Sans ve DejaVu Serif yazı tiplerinden."},
+        {{OwnObjects::Pictures, "", "Liberation Sans", "Liberation Serif"},
+         "Bu resim takımını quelvara-lab make-set çizmiştir: resimleri takımı yapanın kendi resimlerinden, harfleri "
+         "Liberation Sans ve Liberation Serif yazı tiplerinden."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AboutMessage(c.credits), program + c.set + goal);
+    EXPECT_EQ(AboutMessage(ShippedCredits).find("make-set"), std::string::npos);
 }
 
 TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)

@@ -187,7 +187,7 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
          "Cannot open file {dir}/times_4_0.bmp."},
         {"a corrupt file",
          [](ImageSetCopy& set) { set.Write("arial_2_3.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)); },
-         "Bitmap image is not valid."},
+         "{dir}/arial_2_3.bmp: Bitmap image is not valid."},
         {"a file of the wrong size",
          [](ImageSetCopy& set) { set.WriteBmp("times_1_2.bmp", 50, 40); },
          "{dir}/times_1_2.bmp dosyasının boyutu 50 x 40; resimler 100 x 80 olmalı."},
@@ -196,6 +196,17 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
          "{dir}/resim_3_4.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
         {"a white letter", [](ImageSetCopy& set) { set.Write("times_0_2.bmp", WhiteImageBmp()); },
          "{dir}/times_0_2.bmp dosyasında hiç şekil yok: bütün pikselleri beyaz."},
+        // One shape pixel: a third of its samples would come out empty, and
+        // play would stop on the first of them.
+        {"a picture of one pixel", [](ImageSetCopy& set) { set.WriteBmp("resim_2_3.bmp", 100, 80); },
+         "{dir}/resim_2_3.bmp dosyasındaki şekil çok küçük ya da çok ince: 0 derece döndürülüp 0.71 ölçeğinde "
+         "çizilen örnekte hiç şekil pikseli kalmıyor."},
+        // The set's credits come after its images.
+        {"credits the game cannot read",
+         [](ImageSetCopy& set) { set.Write("kunye.txt", "objects: shapes\nsans: A\nserif: B\n"); },
+         "{dir}/kunye.txt, satır 1: \"objects: shapes\" anlaşılmadı; her satır \"objects: letters\" (ya da pictures, "
+         "ya da pictures and letters), \"emoji: AİLE\", \"sans: AİLE\" ve \"serif: AİLE\" anahtarlarından birini "
+         "bir kez verir."},
     };
     for (const Case& c : cases) {
         ImageSetCopy set(std::string(c.what) == "only the marker file");
@@ -209,6 +220,49 @@ TEST_F(StartupTest, LoadingStopsAtTheFirstBadFileInLoadingOrder)
         ASSERT_EQ(Kinds(), std::vector{Kind::Error}) << c.what;
         EXPECT_EQ(dialogs.Boxes()[0].text, expected) << c.what;
         EXPECT_EQ(Form1, nullptr) << c.what;
+    }
+}
+
+// A set made of letters alone (its credits say so) starts in letter mode:
+// the Letters button checked and the board of Arial silhouettes; a set of
+// pictures, like the shipped one, in picture mode. About names what drew the
+// set.
+TEST_F(StartupTest, ASetOfLettersAloneStartsInLetterMode)
+{
+    const struct Case {
+        const char* objects;
+        bool letterMode;
+        std::string credits; // in the About message
+    } cases[] = {
+        {"letters", true,
+         "quelvara-lab make-set çizmiştir: resimleri Noto Color Emoji yazı tipinden, harfleri DejaVu Sans ve DejaVu "
+         "Serif yazı tiplerinden."},
+        {"pictures", false,
+         "quelvara-lab make-set çizmiştir: resimleri takımı yapanın kendi resimlerinden, harfleri DejaVu Sans ve "
+         "DejaVu Serif yazı tiplerinden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objects);
+        ImageSetCopy set;
+        const std::string emoji = c.letterMode ? "emoji: Noto Color Emoji\n" : "";
+        set.Write("kunye.txt", QByteArray::fromStdString("objects: " + std::string(c.objects) + "\n" + emoji +
+                                                         "sans: DejaVu Sans\nserif: DejaVu Serif\n"));
+        WorkingDirectory inSet(set.Path());
+        dialogs.Clear();
+        ASSERT_TRUE(Start({.fallbackDirectory = nowhere}));
+        EXPECT_EQ(TheGame().LetterMode, c.letterMode);
+        EXPECT_EQ(Form().RadioButton4->Checked(), c.letterMode);
+        EXPECT_EQ(Form().RadioButton3->Checked(), !c.letterMode);
+        const ImageKind silhouette = c.letterMode ? ImageKind::ArialSilhouette : ImageKind::PictureSilhouette;
+        for (int cell = 0; cell < ObjectCount; ++cell) {
+            const int object = TheGame().Arrangement[cell];
+            EXPECT_TRUE(CellShows(cell, ImageOf(silhouette, ObjectRowOf(object), ObjectColumnOf(object)))) << cell;
+        }
+        gui::ClickControl(*Form().Button8);
+        ASSERT_EQ(dialogs.Messages().size(), 1u);
+        EXPECT_NE(dialogs.Messages()[0].find(c.credits + std::string(28, ' ') + "AMAÇ: "), std::string::npos)
+            << dialogs.Messages()[0];
+        TearDown();
     }
 }
 

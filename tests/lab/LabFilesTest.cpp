@@ -278,6 +278,42 @@ TEST_F(LabFiles, MomentsGoesOnAfterAFileItHasNoMemoryFor)
     EXPECT_EQ(FieldsOf(lines[1], '\t')[0], small);
 }
 
+// A small BMP that claims the most pixels read, 4096 x 4096: 48 MB once
+// decoded and as much again as the game's bitmap. With too little memory for
+// either, it is named and the file after it is still measured.
+TEST_F(LabFiles, MomentsGoesOnAfterABmpItHasNoMemoryFor)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an address space without limit";
+#endif
+    std::string palette;
+    for (int i = 0; i < 256; ++i)
+        palette += std::string{char(i), char(i), char(i), '\0'};
+    const std::string endOfImage("\x00\x01", 2);
+    const auto little = [](std::uint32_t value) {
+        return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    };
+    constexpr std::uint32_t HeadersSize = 14 + 40;
+    constexpr std::uint32_t Side = 4096;
+    const std::uint32_t pixelOffset = HeadersSize + std::uint32_t(palette.size());
+    const std::string bmp = "BM" + little(pixelOffset + 2) + little(0) + little(pixelOffset) + little(40) +
+                            little(Side) + little(Side) + std::string("\x01\x00\x08\x00", 4) + little(1) +
+                            little(2) + little(2835) + little(2835) + little(256) + little(0) + palette + endOfImage;
+    WriteFile("large.bmp", bmp);
+    const std::string small = ShippedImage("resim_0_0.bmp");
+    constexpr long MegaByte = 1024L * 1024;
+    for (const long limit : {100 * MegaByte, 120 * MegaByte, 135 * MegaByte, 150 * MegaByte}) {
+        const LabRun run = RunLabProgram({"moments", Path("large.bmp"), small},
+                                         LabConditions{.addressSpaceLimit = limit});
+        EXPECT_EQ(run.exitStatus, 1) << limit / MegaByte << " MB: " << run.err;
+        EXPECT_NE(run.err.find(Path("large.bmp") + ": not enough memory to read and measure it"), std::string::npos)
+            << limit / MegaByte << " MB: " << run.err;
+        const std::vector<std::string> lines = LinesOf(run.out);
+        ASSERT_EQ(lines.size(), 2u) << limit / MegaByte << " MB: " << run.out;
+        EXPECT_EQ(FieldsOf(lines[1], '\t')[0], small);
+    }
+}
+
 // Errors about an image name its file, also when they come from the game's
 // loader, whose own message does not.
 TEST_F(LabFiles, ErrorsAboutAnImageNameItsFile)

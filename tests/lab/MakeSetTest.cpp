@@ -4,7 +4,8 @@
 #include "LabProcess.h"
 #include "TeacherSets.h"
 #include "images/Objects.h"
-#include "lab/ObjectNames.h"
+#include "images/ObjectNames.h"
+#include "images/SetCredits.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include <random>
 #include <regex>
 
+#include <cctype>
+
 namespace {
 
 std::string ReadBytes(const std::string& fileName)
@@ -40,6 +43,57 @@ void ExpectNothingWritten(const std::string& parent)
     EXPECT_EQ(entries, std::vector<std::string>{"input"});
 }
 
+// The line after the one that starts with `start` (leading blanks left out),
+// or "" when there is none.
+std::string LineAfter(const std::string& text, const std::string& start)
+{
+    const std::vector<std::string> lines = LinesOf(text);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].find_first_not_of(' ') != std::string::npos &&
+            lines[i].substr(lines[i].find_first_not_of(' ')).starts_with(start))
+            return lines[i + 1];
+    return "";
+}
+
+// The right choices make-set's measurement reports for a mode.
+std::string RightChoicesOf(const std::string& out, const std::string& mode)
+{
+    std::smatch match;
+    if (!std::regex_search(out, match, std::regex("\n  " + mode + ": (\\d+) of 600 right")))
+        return "";
+    return match[1];
+}
+
+// The letters of a made set, in ObjectIndex order, from its names file; and
+// whether each object is named by its letter.
+std::vector<std::string> LettersOfSet(const std::string& folder, bool& namedByLetters)
+{
+    std::vector<std::string> letters;
+    namedByLetters = true;
+    for (const ObjectName& name : ReadObjectNames(folder)) {
+        letters.push_back(name.letter);
+        namedByLetters = namedByLetters && name.name == name.letter;
+    }
+    return letters;
+}
+
+// The letters of a text of single characters.
+std::vector<std::string> Characters(const std::string& text)
+{
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+            ++length;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+const std::string Greek = "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ";
+const std::string Russian = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+
 class MakeSet : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Input()))); }
@@ -52,9 +106,10 @@ protected:
 };
 
 // The set is one the game reads: 90 BMP files of 100 x 80 at 24 bits, the
-// two sounds, and the names; the report gives the three modes' accuracy, and
-// recognize measures the set with the same figure for the same poses.
-void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
+// two sounds, the names and the credits; the report gives the three modes'
+// accuracy, and recognize measures the set with the same figure for the same
+// poses, naming object 7 by pictureLabel (its label in picture mode).
+void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made, const std::string& pictureLabel)
 {
     ASSERT_EQ(made.exitStatus, 0) << made.err;
     for (const char* prefix : {"resim_", "arial_", "times_"})
@@ -70,7 +125,8 @@ void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
         }
     for (const char* sound : {"dogru.wav", "yanlis.wav"})
         EXPECT_TRUE(std::filesystem::is_regular_file(PathIn(folder, sound))) << sound;
-    EXPECT_NO_THROW(ObjectNamesOf(folder));
+    EXPECT_NO_THROW(ReadObjectNames(folder));
+    EXPECT_NO_THROW(ReadSetCredits(folder));
 
     const std::regex accuracy("  (pictures|Arial letters|Times letters against Arial candidates): (\\d+) of 600 right, ");
     std::vector<std::string> modes;
@@ -91,11 +147,10 @@ void ExpectPlayableMeasuredSet(const std::string& folder, const LabRun& made)
     const LabRun measured = RunLabProgram({"recognize", "--poses", "20", "--images", folder, "--plot", plot});
     ASSERT_EQ(measured.exitStatus, 0) << measured.err;
     // The report and the plot name the set's own objects.
-    const ObjectNames names = ObjectNamesOf(folder);
-    const std::string label = "7 " + names[7].letter + " " + names[7].name;
-    EXPECT_NE(measured.out.find(label), std::string::npos) << label << "\n" << measured.out;
+    EXPECT_NE(measured.out.find("\n" + pictureLabel + " "), std::string::npos) << pictureLabel << "\n" << measured.out;
     // Its pose map's title; SVG text runs break where the script changes.
-    EXPECT_NE(ReadBytes(plot).find(names[7].name + ":"), std::string::npos) << label;
+    const std::string name = ReadObjectNames(folder)[7].name;
+    EXPECT_NE(ReadBytes(plot).find(name + ":"), std::string::npos) << name;
     EXPECT_NE(measured.out.find("(" + picturesRight + " of 600 samples)"), std::string::npos)
         << "recognize reports the same right choices as make-set: " << picturesRight << "\n" << measured.out;
 }
@@ -104,10 +159,27 @@ TEST_F(MakeSet, FromAFolderOfDrawings)
 {
     WriteShapePictures(Input());
     const LabRun made = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
-    ExpectPlayableMeasuredSet(Output(), made);
-    // Named after their files, with the shipped letters.
-    EXPECT_EQ(ObjectNamesOf(Output())[7].name, "shape07");
-    EXPECT_EQ(ObjectNamesOf(Output())[7].letter, "G");
+    // Named after their files, not after the shipped letters they keep.
+    ExpectPlayableMeasuredSet(Output(), made, "7 shape07");
+    EXPECT_EQ(ReadObjectNames(Output())[7].name, "shape07");
+    EXPECT_EQ(ReadObjectNames(Output())[7].letter, "G");
+    EXPECT_EQ(ReadSetCredits(Output()).own, OwnObjects::Pictures);
+    EXPECT_EQ(ReadSetCredits(Output()).emojiFamily, "");
+    // The lines the teacher did not ask about say what they are.
+    EXPECT_TRUE(LineAfter(made.out, "Arial letters:").starts_with("    These are the shipped letters, which a set of "
+                                                                  "pictures keeps for the game's letter mode."))
+        << made.out;
+    EXPECT_TRUE(LineAfter(made.out, "Times letters against Arial candidates:")
+                    .starts_with("    These are the shipped letters across the two typefaces, the same figure for "
+                                 "every set of pictures"))
+        << made.out;
+    EXPECT_FALSE(std::regex_match(LineAfter(made.out, "pictures:"), std::regex("    \\S.*")))
+        << "the teacher's own pictures need no word\n" << made.out;
+    // In letter mode the objects are the shipped letters, named as such.
+    const LabRun letters = RunLabProgram({"recognize", "--letters", "--poses", "5", "--images", Output()});
+    ASSERT_EQ(letters.exitStatus, 0) << letters.err;
+    EXPECT_NE(letters.out.find("\n7 G "), std::string::npos) << letters.out;
+    EXPECT_EQ(letters.out.find("shape07"), std::string::npos) << letters.out;
 }
 
 TEST_F(MakeSet, FromCyrillicCapitalsWithAListOfPictures)
@@ -123,8 +195,8 @@ TEST_F(MakeSet, FromCyrillicCapitalsWithAListOfPictures)
     list.close();
     const LabRun made =
         RunLabProgram({"make-set", "--pictures", Input(), "--letters", CyrillicCapitals, "-o", Output()});
-    ExpectPlayableMeasuredSet(Output(), made);
-    const ObjectNames names = ObjectNamesOf(Output());
+    ExpectPlayableMeasuredSet(Output(), made, "7 З shape number 22");
+    const ObjectNames names = ReadObjectNames(Output());
     EXPECT_EQ(names[0].letter, "А"); // --letters wins over the list's letters
     EXPECT_EQ(names[0].name, "shape number 29");
     EXPECT_EQ(names[29].letter, "Э");
@@ -145,9 +217,167 @@ TEST_F(MakeSet, OfTheShippedTableIsTheShippedSet)
     EXPECT_EQ(compared, 92);
 }
 
+// Letters alone: a set of 24 Greek capitals completed with the digits the
+// computer tells apart best from them. The set names its objects by their
+// letters, in the report of make-set, of recognize in every mode, in the
+// plot and in explain, and says that the game starts it in letter mode.
+TEST_F(MakeSet, OfLettersAloneNamesTheObjectsByTheirLetters)
+{
+    const LabRun made = RunLabProgram({"make-set", "--letters", Greek, "--more", "digits", "-o", Output()});
+    ExpectPlayableMeasuredSet(Output(), made, "17 Σ");
+    bool namedByLetters = false;
+    const std::vector<std::string> letters = LettersOfSet(Output(), namedByLetters);
+    EXPECT_TRUE(namedByLetters);
+    const std::vector<std::string> greek = Characters(Greek);
+    ASSERT_EQ(letters.size(), 30u);
+    EXPECT_EQ(std::vector<std::string>(letters.begin(), letters.begin() + 24), greek);
+    std::string added;
+    for (std::size_t n = 24; n < letters.size(); ++n) {
+        EXPECT_EQ(letters[n].size(), 1u);
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(letters[n][0]))) << letters[n];
+        added += (added.empty() ? "" : " ") + letters[n];
+    }
+    EXPECT_NE(made.out.find("24 letters for 30 cells: added 6 of the digits: " + added +
+                            ", those the computer tells apart best from your letters (each drawn in Liberation Sans "
+                            "in the 20 poses measured below and compared with all the others); not added:\n"),
+              std::string::npos)
+        << made.out;
+    // The four digits not added, each with why.
+    int notAdded = 0;
+    for (const std::string& line : LinesOf(made.out))
+        notAdded += std::regex_match(line, std::regex("  \\d: .*taken for.* in \\d+ of 20 samples.*"));
+    EXPECT_EQ(notAdded, 4) << made.out;
+    // The choice's figure is the measurement's.
+    std::smatch choice;
+    ASSERT_TRUE(std::regex_search(made.out, choice, std::regex("\\(in Liberation Sans, (\\d+) of their 600 samples right\\)")))
+        << made.out;
+    EXPECT_EQ(choice[1].str(), RightChoicesOf(made.out, "Arial letters"));
+
+    const SetCredits credits = ReadSetCredits(Output());
+    EXPECT_EQ(credits.own, OwnObjects::Letters);
+    EXPECT_EQ(credits.emojiFamily, "Noto Color Emoji");
+    EXPECT_EQ(credits.sansFamily, "Liberation Sans");
+    EXPECT_TRUE(StartsInLetterMode(credits));
+    EXPECT_NE(made.out.find("A set of letters starts in letter mode."), std::string::npos);
+    EXPECT_TRUE(LineAfter(made.out, "pictures:").starts_with("    These are the shipped pictures, which a set of "
+                                                             "letters keeps for the game's picture mode."))
+        << made.out;
+    EXPECT_TRUE(LineAfter(made.out, "Times letters against Arial candidates:")
+                    .starts_with("    Samples in the serif typeface against the sans letters, as the game plays "
+                                 "with Times: "))
+        << made.out;
+
+    // No shipped picture's name beside a letter anywhere ("17 Σ otobüs"): the
+    // objects are Σ, Ζ, ...
+    const std::string plot = PathIn(Root(), "letters.svg");
+    const LabRun report = RunLabProgram({"recognize", "--letters", "--poses", "20", "--images", Output(), "--plot", plot});
+    ASSERT_EQ(report.exitStatus, 0) << report.err;
+    const LabRun explained = RunLabProgram({"explain", "--letters", "--images", Output(), "--object", "17", "--angle",
+                                            "30", "--scale-step", "10"});
+    ASSERT_EQ(explained.exitStatus, 0) << explained.err;
+    EXPECT_TRUE(explained.out.starts_with("quelvara-lab explain: 17 Σ at 30 degrees")) << explained.out;
+    EXPECT_NE(report.out.find("\n17 Σ "), std::string::npos) << report.out;
+    EXPECT_NE(ReadBytes(plot).find("Σ:"), std::string::npos) << "the pose map of Σ";
+    const ObjectNames shipped = ShippedObjectNames();
+    for (int object = 0; object < ObjectCount; ++object)
+        for (const std::string& text : {made.out, report.out, explained.out})
+            EXPECT_EQ(text.find(letters[object] + " " + shipped[object].name), std::string::npos)
+                << shipped[object].name;
+}
+
+// Fewer letters than cells are completed as the teacher asks: with
+// characters of one's own, all of them when they are as many as are missing,
+// else those told apart best (here the Latin O, which is drawn as the Greek
+// Omicron, is not added); or with the lower-case forms of the letters.
+TEST_F(MakeSet, CompletesTooFewLettersAsAsked)
+{
+    const struct Case {
+        const char* more;
+        std::string added;    // the printout's list of what was added, when known
+        std::string notAdded; // its line for a character not added, when known
+    } cases[] = {
+        {"123456", "added 6 of your characters of --more: 1 2 3 4 5 6\n", ""},
+        {"O123456", "added 6 of your characters of --more: 1 2 3 4 5 6, those the computer tells apart best",
+         "  O: taken for Ο in 20 of 20 samples\n"},
+        // Several lower-case forms are told apart in every sample: they are named on one line.
+        {"lower-case", "added 6 of the lower-case forms of your letters: ",
+         ": told apart from the others in every sample; of such, the later in the list went first\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.more);
+        std::filesystem::remove_all(Output());
+        const LabRun made = RunLabProgram({"make-set", "--letters", Greek, "--more", c.more, "-o", Output()});
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        EXPECT_NE(made.out.find("24 letters for 30 cells: " + c.added), std::string::npos) << made.out;
+        if (!c.notAdded.empty()) {
+            EXPECT_NE(made.out.find(c.notAdded), std::string::npos) << made.out;
+        }
+        bool namedByLetters = false;
+        const std::vector<std::string> letters = LettersOfSet(Output(), namedByLetters);
+        EXPECT_EQ(std::vector<std::string>(letters.begin(), letters.begin() + 24), Characters(Greek));
+        if (std::string(c.more) == "lower-case") {
+            // Each added letter is the lower-case form of one of the Greek ones.
+            const QString lower = QString::fromStdString(Greek).toLower();
+            for (std::size_t n = 24; n < letters.size(); ++n)
+                EXPECT_TRUE(lower.contains(QString::fromStdString(letters[n]))) << letters[n];
+        } else {
+            EXPECT_EQ(std::vector<std::string>(letters.begin() + 24, letters.end()), Characters("123456"));
+        }
+    }
+}
+
+// More letters than cells: make-set leaves out those whose going leaves the
+// most right choices, says which and why, and how to choose otherwise. A
+// Latin O among the Cyrillic capitals is drawn as the Cyrillic О, and goes;
+// of the 33 Russian letters three go, and naming them with --leave-out makes
+// the very same set.
+TEST_F(MakeSet, ReducesTooManyLettersToThoseToldApartBest)
+{
+    const LabRun withLatinO = RunLabProgram({"make-set", "--letters", CyrillicCapitals + "O", "-o", Output()});
+    ASSERT_EQ(withLatinO.exitStatus, 0) << withLatinO.err;
+    EXPECT_NE(withLatinO.out.find("31 letters for 30 cells: left out the 1 the computer tells apart worst (each drawn "
+                                  "in Liberation Sans in the 20 poses measured below and compared with all the "
+                                  "others):\n  O: taken for О in 20 of 20 samples\nTo leave out others instead, name "
+                                  "them: --leave-out \"O\"\n"),
+              std::string::npos)
+        << withLatinO.out;
+    bool namedByLetters = false;
+    EXPECT_EQ(LettersOfSet(Output(), namedByLetters), Characters(CyrillicCapitals));
+
+    const std::string russian = PathIn(Root(), "russian");
+    const LabRun reduced = RunLabProgram({"make-set", "--letters", Russian, "-o", russian});
+    ASSERT_EQ(reduced.exitStatus, 0) << reduced.err;
+    std::smatch leftOut;
+    ASSERT_TRUE(std::regex_search(reduced.out, leftOut, std::regex("--leave-out \"(.*)\"\\n"))) << reduced.out;
+    const std::vector<std::string> gone = Characters(leftOut[1]);
+    ASSERT_EQ(gone.size(), 3u) << reduced.out;
+    std::vector<std::string> kept;
+    for (const std::string& letter : Characters(Russian))
+        if (std::find(gone.begin(), gone.end(), letter) == gone.end())
+            kept.push_back(letter);
+    EXPECT_EQ(LettersOfSet(russian, namedByLetters), kept);
+    for (const std::string& letter : gone)
+        EXPECT_TRUE(std::regex_search(reduced.out, std::regex("\\n  " + letter + ": .+ in \\d+ of 20 samples")))
+            << letter << "\n" << reduced.out;
+    // The choice's figure is the measurement's, and recognize's.
+    std::smatch choice;
+    ASSERT_TRUE(std::regex_search(reduced.out, choice, std::regex("\\(in Liberation Sans, (\\d+) of their 600 samples right\\)")));
+    EXPECT_EQ(choice[1].str(), RightChoicesOf(reduced.out, "Arial letters"));
+    const LabRun measured = RunLabProgram({"recognize", "--letters", "--poses", "20", "--images", russian});
+    EXPECT_NE(measured.out.find("(" + choice[1].str() + " of 600 samples)"), std::string::npos) << measured.out;
+
+    const std::string named = PathIn(Root(), "named");
+    const LabRun asked = RunLabProgram({"make-set", "--letters", Russian, "--leave-out", leftOut[1], "-o", named});
+    ASSERT_EQ(asked.exitStatus, 0) << asked.err;
+    EXPECT_EQ(asked.out.find("letters for 30 cells"), std::string::npos) << "nothing left to choose\n" << asked.out;
+    for (const char* file : {"arial_4_5.bmp", "times_2_3.bmp", "nesneler.txt", "kunye.txt"})
+        EXPECT_EQ(ReadBytes(PathIn(named, file)), ReadBytes(PathIn(russian, file))) << file;
+}
+
 struct Refusal {
     const char* name;
-    // "IN" and "OUT" stand for the input and output folder.
+    // "IN" and "OUT" stand for the input and output folder, and "IN/" in the
+    // message for the input folder's path.
     std::vector<std::string> arguments;
     int exitStatus;
     std::string message;
@@ -208,18 +438,51 @@ void ListNotUtf8(const std::string& input)
     }
 }
 
+// A hairline as long as the frame is high: fitted, it stays one pixel wide,
+// and the white squares painted after it cover it in some poses.
+void Hairline(const std::string& input)
+{
+    constexpr int FrameHeight = ImageHeight - 4; // inside the 2-pixel margins
+    QImage paper(200, 100, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    for (int y = 0; y < FrameHeight; ++y)
+        paper.setPixel(100, 12 + y, qRgb(20, 20, 20));
+    paper.save(QString::fromStdString(PathIn(input, "shape04.png")));
+}
+
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
 
 const Refusal Refusals[] = {
     {"no output folder", {"--letters", CyrillicCapitals}, 2, "-o OUT", Nothing},
     {"unknown option", {"--colour", "red", "-o", "OUT"}, 2, "--colour", Nothing},
-    {"29 letters", {"--letters", TwentyNine, "-o", "OUT"}, 2, "needs 30 letters, not 29", Nothing},
-    {"31 letters", {"--letters", CyrillicCapitals + "Ю", "-o", "OUT"}, 2, "not 31", Nothing},
+    {"29 letters", {"--letters", TwentyNine, "-o", "OUT"}, 2,
+     "needs 30 letters, not 29: add 1 with --more \"...\" (characters of your own), --more digits or --more "
+     "lower-case",
+     Nothing},
+    {"31 letters for 30 pictures", {"--pictures", "IN", "--letters", CyrillicCapitals + "Ю", "-o", "OUT"}, 2,
+     "--letters has 31 letters for 30 pictures, which pair with them by position: name the 1 to leave out with "
+     "--leave-out",
+     Nothing},
+    {"too few letters even with the digits", {"--letters", "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞ", "--more", "digits", "-o", "OUT"}, 2,
+     "--letters has 14 letters and --more offers 10 more; a set needs 30", Nothing},
+    {"more to 30 letters", {"--letters", CyrillicCapitals, "--more", "digits", "-o", "OUT"}, 2,
+     "--more completes fewer than 30 letters; --letters has 30", Nothing},
+    {"more of a letter there", {"--letters", TwentyNine, "--more", "А", "-o", "OUT"}, 2,
+     "--more: А is one of the letters already", Nothing},
+    {"leave out a letter not there", {"--letters", CyrillicCapitals + "Ю", "--leave-out", "Я", "-o", "OUT"}, 2,
+     "--leave-out: Я is not one of the letters", Nothing},
+    {"more without letters", {"--more", "digits", "-o", "OUT"}, 2,
+     "--more and --leave-out complete or shorten the letters of --letters", Nothing},
     {"29 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 29 pictures", OnlyTwentyNine},
     {"31 pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "holds 31 pictures", ThirtyOne},
     {"unreadable picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png", Unreadable},
-    {"identical pictures", {"--pictures", "IN", "-o", "OUT"}, 1, "objects 1 and 2 have identical pictures", Duplicate},
+    {"identical pictures", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "objects 1 and 2 have identical pictures: IN/shape01.png and IN/shape02.png come out as the same image",
+     Duplicate},
     {"picture with no shape", {"--pictures", "IN", "-o", "OUT"}, 1, "shape04.png draws nothing", Blank},
+    {"picture too thin to play", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "shape04.png, is too small or too thin to play: its sample holds no shape pixel in some poses, the first at ",
+     Hairline},
     {"letter the font lacks", {"--letters", TwentyNine + "字", "-o", "OUT"}, 1,
      "font \"Liberation Sans\" has no glyph for \"字\" (U+5B57)", Nothing},
     {"letter the serif font lacks", {"--letters", CyrillicCapitals, "--serif", "Noto Color Emoji", "-o", "OUT"}, 1,
@@ -227,7 +490,7 @@ const Refusal Refusals[] = {
     {"font not installed", {"--letters", CyrillicCapitals, "--sans", "No Such Family", "-o", "OUT"}, 1,
      "font family \"No Such Family\" is not installed", Nothing},
     {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
-     "objects 0 and 29 have identical sans-serif letters", Nothing},
+     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"А\" come out as the same image", Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
     {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
      DamagedPng},
@@ -250,7 +513,8 @@ TEST_F(MakeSet, RefusesWithoutWritingAnything)
             arguments.push_back(argument == "IN" ? Input() : argument == "OUT" ? Output() : argument);
         const LabRun run = RunLabProgram(arguments);
         EXPECT_EQ(run.exitStatus, refusal.exitStatus) << run.err;
-        EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        const std::string message = std::regex_replace(refusal.message, std::regex("IN/"), Input() + "/");
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         // The lab's own message, and nothing of the libraries' before it.
         EXPECT_TRUE(run.err.starts_with("quelvara-lab make-set: ")) << run.err;
         EXPECT_EQ(run.out, "");

@@ -35,8 +35,10 @@ CandidateComparison CompareAndShowCandidate(int row, int column)
 void ResetProgramState()
 {
     // The game lives in the form, made anew with it; the image set's
-    // directory is the one module state start-up reads.
+    // directory is the one module state start-up reads, and its credits the
+    // one it leaves beside the images.
     ImageDirectory = ".";
+    LoadedSetCredits = ShippedCredits;
 }
 
 bool ProgramTest::Start(const StartOptions& options)

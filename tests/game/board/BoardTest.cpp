@@ -8,6 +8,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,22 +108,28 @@ class SilhouetteEdgeTest : public ProgramTest {};
 TEST_F(SilhouetteEdgeTest, ANearWhitePixelIsShape)
 {
     // An image without any shape pixel is refused at start-up (the start-up
-    // tests show it); one pixel a shade off white is shape.
+    // tests show it), and so is one whose shape some sample loses, such as a
+    // lone pixel; one pixel a shade off white, beside a black block that
+    // every sample shows, is shape.
     ImageSetCopy set;
+    constexpr QRect Block(60, 40, 20, 20);
     QImage nearWhite(ImageWidth, ImageHeight, QImage::Format_RGB888);
     nearWhite.fill(Qt::white);
+    for (int y = Block.top(); y <= Block.bottom(); ++y)
+        for (int x = Block.left(); x <= Block.right(); ++x)
+            nearWhite.setPixelColor(x, y, Qt::black);
     nearWhite.setPixelColor(30, 20, QColor(0xFF, 0xFF, 0xFE)); // 0xFEFFFF: blue one short of white
     nearWhite.save(QString::fromStdString(set.File("resim_0_2.bmp")), "BMP");
     ASSERT_TRUE(Start({.fallbackDirectory = set.Path()}));
 
-    const TBitmap& onePixel = ImageOf(ImageKind::PictureSilhouette, 0, 2);
-    int shapeInNearWhite = 0;
+    const TBitmap& silhouette = ImageOf(ImageKind::PictureSilhouette, 0, 2);
+    int shapeOutsideTheBlock = 0;
     for (int y = 0; y < ImageHeight; ++y)
         for (int x = 0; x < ImageWidth; ++x)
-            shapeInNearWhite += onePixel.Canvas()->Pixels(x, y) != clWhite;
+            shapeOutsideTheBlock += !Block.contains(x, y) && silhouette.Canvas()->Pixels(x, y) != clWhite;
     EXPECT_EQ(ImageOf(ImageKind::Picture, 0, 2).Canvas()->Pixels(30, 20), 0xFEFFFFu);
-    EXPECT_EQ(shapeInNearWhite, 1);
-    EXPECT_EQ(onePixel.Canvas()->Pixels(30, 20), ColorToRGB(clBtnFace));
+    EXPECT_EQ(shapeOutsideTheBlock, 1);
+    EXPECT_EQ(silhouette.Canvas()->Pixels(30, 20), ColorToRGB(clBtnFace));
 }
 
 TEST_F(BoardTest, TheThirtiethPlacementEndsTheGameAndStartsTheNext)

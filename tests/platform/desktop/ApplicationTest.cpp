@@ -163,6 +163,28 @@ public:
     explicit ReferenceCheckingForm(TObject* owner) : DemoForm(owner) { referenceWasSet = reference == this; }
 };
 
+// A form with a base built before its TForm: that base looks at the
+// reference before any of the form exists.
+struct ReferenceProbe {
+    static inline bool referenceSetTooEarly = false;
+    template <class Form>
+    explicit ReferenceProbe(Form* const& reference)
+    {
+        referenceSetTooEarly = reference != nullptr;
+    }
+};
+
+class ProbedForm : public ReferenceProbe, public DemoForm {
+public:
+    static inline ProbedForm* reference = nullptr;
+    static inline bool referenceWasSet = false;
+
+    explicit ProbedForm(TObject* owner) : ReferenceProbe(reference), DemoForm(owner)
+    {
+        referenceWasSet = reference == this;
+    }
+};
+
 class VisibilityRecordingForm : public DemoForm {
 public:
     static inline bool visibleAtEnd = false;
@@ -205,6 +227,20 @@ TEST(ApplicationTest, CreateFormSetsTheReferenceBeforeTheFormIsBuiltAndMakesItTh
     EXPECT_TRUE(ReferenceCheckingForm::referenceWasSet);
     EXPECT_EQ(Application->MainForm(), ReferenceCheckingForm::reference);
     delete ReferenceCheckingForm::reference;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+// The reference names the form only once its TForm is built: not while
+// anything before it is, and it names the whole form, wherever its TForm lies.
+TEST(ApplicationTest, CreateFormSetsTheReferenceOnlyOnceTheFormsBaseIsBuilt)
+{
+    ProbedForm::reference = reinterpret_cast<ProbedForm*>(&ProbedForm::reference); // anything but null
+    Application->CreateForm(ProbedForm::reference);
+    ASSERT_NE(ProbedForm::reference, nullptr);
+    EXPECT_FALSE(ReferenceProbe::referenceSetTooEarly);
+    EXPECT_TRUE(ProbedForm::referenceWasSet);
+    EXPECT_EQ(Application->MainForm(), static_cast<TForm*>(ProbedForm::reference));
+    delete ProbedForm::reference;
     EXPECT_EQ(Application->MainForm(), nullptr);
 }
 

@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -195,4 +197,53 @@ TEST(DialogsTest, TheDesktopBoxesButtonsSpeakTheLanguageInUse)
 
     EXPECT_EQ(promptButtons, (std::vector<std::string>{"Cancel", "OK"}));
     EXPECT_EQ(messageButtons, std::vector<std::string>{"OK"});
+}
+
+// A text naming a directory of 3400 characters, as the image directory's
+// prompt does after a wrong answer and the error box does for a file of a
+// damaged set there: every box stays within the screen, its text wrapped over
+// several lines, nothing of it lost.
+TEST(DialogsTest, ABoxWithALongTextStaysWithinTheScreen)
+{
+    const std::string directory = "/" + Repeat("resimler", 425); // 3401 characters, no blank to wrap at
+    const std::string prompt = directory + " dizininde resim_0_0.bmp yok.\nDizin adı giriniz ";
+    const std::string error = "Cannot open file " + directory + "/arial_0_0.bmp.";
+    struct Case {
+        const char* box;
+        std::string text;
+        std::function<void()> show;
+        std::size_t buttons;
+    };
+    const Case cases[] = {
+        {"prompt", prompt, [&] { InputBox("Başlık", prompt, ""); }, 2},
+        {"message", error, [&] { ShowMessage(error); }, 1},
+        {"error", error, [&] { CurrentDialogHost().ShowError("Quelvara", error); }, 1},
+    };
+    for (const Case& c : cases) {
+        QRect box;
+        QRect screen;
+        std::vector<QRect> buttons;
+        std::string shown;
+        WhenABoxIsShown([&](QWidget& dialog) {
+            box = dialog.frameGeometry();
+            screen = dialog.screen()->availableGeometry();
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                if (button->isVisible())
+                    buttons.push_back(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                shown += label->text().toStdString();
+            dialog.close();
+        });
+        c.show();
+        EXPECT_TRUE(screen.contains(box)) << c.box << ": " << box.width() << " x " << box.height() << " at " << box.x()
+                                          << ", " << box.y() << "; screen " << screen.width() << " x "
+                                          << screen.height();
+        ASSERT_EQ(buttons.size(), c.buttons) << c.box;
+        for (const QRect& button : buttons)
+            EXPECT_TRUE(screen.contains(button)) << c.box;
+        std::erase(shown, '\n');
+        std::string expected = c.text;
+        std::erase(expected, '\n');
+        EXPECT_EQ(shown, expected) << c.box;
+    }
 }

@@ -8,8 +8,15 @@
 
 #include "support/Gui.h"
 
+#include "platform/desktop/Dialogs.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -287,4 +294,87 @@ TEST_F(ShownForm, PressesOnAControlDoNotReachTheForm)
                                         << ::testing::PrintToString(events);
         }
     }
+}
+
+namespace {
+
+// Acts on the real modal box once it is on the screen, as the user would.
+void WhenABoxIsShown(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(20, [action] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible())
+            action(*box);
+        else
+            WhenABoxIsShown(action);
+    });
+}
+
+} // namespace
+
+// A right click during a left drag opens a real box (as a wrong drop does);
+// the box is closed with Return while the left button is still held. The
+// drag goes on: its moves, also beyond the client area, and the left release
+// reach the form.
+TEST_F(ShownForm, ALeftDragGoesOnAfterABoxOpenedAndClosedDuringIt)
+{
+    form.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        events.push_back(Up(b, x, y));
+        if (b == Right)
+            ShowMessage("Yanlış"); // the desktop's own box: no scripted host here
+    };
+    bool closed = false;
+    WhenABoxIsShown([&](QWidget& box) {
+        QTest::keyClick(&box, Qt::Key_Return);
+        closed = true;
+    });
+    PointerAt(QPoint(100, 100));
+    window_mouse::Press(form, QPoint(100, 100));
+    window_mouse::MoveTo(form, QPoint(150, 160));
+    window_mouse::Press(form, QPoint(150, 160), Qt::RightButton);
+    window_mouse::Release(form, QPoint(150, 160), Qt::RightButton);
+    gui::Pump();
+    ASSERT_TRUE(closed);
+    const QPoint beyondLeft(-20, 300);
+    window_mouse::MoveTo(form, QPoint(200, 210));
+    window_mouse::MoveTo(form, beyondLeft);
+    window_mouse::Release(form, beyondLeft);
+    gui::Pump();
+    const std::vector<MouseEvent> expected = {
+        Down(Left, 100, 100),      Move(150, 160, LeftHeld),   Down(Right, 150, 160),     Up(Right, 150, 160),
+        Move(200, 210, LeftHeld), Move(-20, 300, LeftHeld), Up(Left, -20, 300)};
+    EXPECT_EQ(events, expected);
+}
+
+// The left button let go while the box is open: the form does not hear that
+// release (the box has the input), and the capture is over once the box is
+// closed: moves beyond the client area are no longer heard, and the mouse is
+// not held by the form.
+TEST_F(ShownForm, ALeftButtonLetGoWhileABoxIsOpenEndsTheCapture)
+{
+    form.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        events.push_back(Up(b, x, y));
+        if (b == Right)
+            ShowMessage("Yanlış");
+    };
+    bool closed = false;
+    WhenABoxIsShown([&](QWidget& box) {
+        window_mouse::Release(form, QPoint(150, 160));
+        QTest::keyClick(&box, Qt::Key_Return);
+        closed = true;
+    });
+    PointerAt(QPoint(100, 100));
+    window_mouse::Press(form, QPoint(100, 100));
+    window_mouse::MoveTo(form, QPoint(150, 160));
+    window_mouse::Press(form, QPoint(150, 160), Qt::RightButton);
+    window_mouse::Release(form, QPoint(150, 160), Qt::RightButton);
+    gui::Pump();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    window_mouse::MoveTo(form, QPoint(-20, 300));
+    window_mouse::MoveTo(form, QPoint(200, 210));
+    gui::Pump();
+    const std::vector<MouseEvent> expected = {Down(Left, 100, 100), Move(150, 160, LeftHeld), Down(Right, 150, 160),
+                                              Up(Right, 150, 160), Move(200, 210, NoButton)};
+    EXPECT_EQ(events, expected);
 }

@@ -3,6 +3,7 @@
 // directory.
 
 #include "platform/PixelChecks.h"
+#include "support/AddressSpace.h"
 
 #include "platform/graphics/BitmapFile.h"
 #include "platform/graphics/Exception.h"
@@ -18,6 +19,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -170,6 +174,24 @@ BmpSpec RunLength8Case()
             // bottom: 3 indices as they stand, padded; top: three runs of one; the closing code
             .pixels = Hex("0003030001000000" "010001010102" "0001")};
 }
+
+// An 8-bit run-length file of any size, grey palette entry i = (i, i, i),
+// with the given codes as its pixel stream.
+QByteArray RunLength8File(int width, int height, const QByteArray& stream)
+{
+    std::vector<TColor> greys;
+    for (int i = 0; i < 256; ++i)
+        greys.push_back(TColor(i * 0x010101));
+    QByteArray file = BuildBmp({.bitCount = 8, .compression = RunLength8Compression, .palette = greys, .pixels = stream});
+    QByteArray size;
+    PutLittleEndian(size, std::uint32_t(width), 4);
+    PutLittleEndian(size, std::uint32_t(height), 4);
+    return file.replace(18, 8, size);
+}
+
+// The size of the game's images, for files that claim it.
+constexpr int ImageWidthForRuns = 100;
+constexpr int ImageHeightForRuns = 80;
 
 class BitmapFiles : public ::testing::Test {
 protected:
@@ -461,10 +483,144 @@ TEST_F(BitmapFiles, SpecialFilesAreRefusedAtOnceWithoutBeingRead)
 TEST_F(BitmapFiles, AFileLargerThanAnyImageIsRefusedFromItsSize)
 {
     // Valid headers for a small image, then holes up to one byte past the
-    // limit: refused before it is read, without taking the disk or memory.
+    // limit: refused before it is read, without taking memory for it.
     const std::string path = Write("huge.bmp", EncodeBmp(FixturePixels, 24, RowOrder::BottomUp));
     ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes + 1)), 0);
     EXPECT_EQ(LoadError(path), "Bitmap image is not valid");
     ASSERT_EQ(truncate(path.c_str(), off_t(MaxImageFileBytes)), 0);
-    EXPECT_EQ(LoadError(path), "") << "trailing bytes within the limit are left unread";
+    EXPECT_EQ(LoadError(path), "") << "trailing bytes within the limit are allowed";
+}
+
+// A run or a string of indices stops at the row's end: nothing of it is drawn
+// beyond, and the rows after it take their own codes.
+TEST_F(BitmapFiles, RunLengthCodesStopAtTheRowsEnd)
+{
+    const std::vector<TColor> palette = {White, Black, Teal, Olive};
+    struct Case {
+        const char* name;
+        BmpSpec spec;
+        TColor expected[2][3]; // top row, then bottom row
+    };
+    const Case cases[] = {
+        // bottom: a run of 200 of index 1, then the row's end; top: 3 of index 2
+        {"8-bit run beyond the row",
+         {.bitCount = 8, .compression = RunLength8Compression, .palette = palette, .pixels = Hex("C8010000" "0302" "0001")},
+         {{Teal, Teal, Teal}, {Black, Black, Black}}},
+        // bottom: 7 alternating 2 and 3, then a move 5 right that leaves the row; top: 1 of index 3
+        {"4-bit run beyond the row, then a move",
+         {.bitCount = 4, .compression = RunLength4Compression, .palette = palette,
+          .pixels = Hex("0723" "00020500" "0000" "0130" "0001")},
+         {{Olive, White, White}, {Teal, Olive, Teal}}},
+        // bottom: 5 indices as they stand (and a byte to pad), then a run that finds the row full
+        {"8-bit string beyond the row",
+         {.bitCount = 8, .compression = RunLength8Compression, .palette = palette,
+          .pixels = Hex("00050302010302" "00" "0901" "0000" "0101" "0001")},
+         {{Black, White, White}, {Olive, Teal, Black}}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write(std::string(c.name) + ".bmp", BuildBmp(c.spec));
+        ASSERT_EQ(LoadError(path), "") << c.name;
+        TBitmap bitmap;
+        bitmap.LoadFromFile(path);
+        EXPECT_TRUE(PixelsFollow(bitmap, [&](int x, int y) { return c.expected[y][x]; })) << c.name;
+    }
+}
+
+// About 60 MB of runs of 255 (the most a file may hold is 65 MB): the rows
+// hold 1 or 100 pixels, so nearly all of it draws nothing. Such a file is
+// answered after one pass over its bytes, as any other: refused when its
+// stream ends before its last row, read when a code ends the image.
+TEST_F(BitmapFiles, AFileOfLongRunsIsDecodedInOnePassOverItsBytes)
+{
+    constexpr int Runs = 30'000'000;
+    const QByteArray runs = QByteArray("\xFF\x01", 2).repeated(Runs);
+    const QByteArray endOfImage = Hex("0001");
+    constexpr TColor RunColour = 0x010101; // palette entry 1
+    constexpr TColor Unreached = 0x000000; // palette entry 0
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool endsTheImage;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, false},
+        {"one pixel, with the code that ends the image", 1, 1, true},
+        {"100 x 80", ImageWidthForRuns, ImageHeightForRuns, false},
+        {"100 x 80, with the code that ends the image", ImageWidthForRuns, ImageHeightForRuns, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("runs.bmp");
+        {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(RunLength8File(c.width, c.height, QByteArray()));
+            file.write(runs);
+            if (c.endsTheImage)
+                file.write(endOfImage);
+            ASSERT_LT(file.size(), MaxImageFileBytes);
+        }
+        TBitmap bitmap;
+        if (!c.endsTheImage) {
+            // A one-pixel image is complete after its first run, but its
+            // stream never ends its row.
+            EXPECT_EQ(LoadError(path), "Bitmap image is not valid");
+            continue;
+        }
+        bitmap.LoadFromFile(path);
+        ASSERT_EQ(bitmap.Width(), c.width);
+        ASSERT_EQ(bitmap.Height(), c.height);
+        // The runs all fall on the bottom row; the rows above take entry 0.
+        EXPECT_TRUE(PixelsFollow(bitmap, [&](int, int y) { return y == c.height - 1 ? RunColour : Unreached; }));
+    }
+}
+
+// The failing allocation is answered as the loader's error, naming the file;
+// the bitmap keeps what it held. Each case runs in a fresh child process whose
+// memory is cut short: first the decoded pixels find no room, then (with room
+// for them) the bitmap's own.
+TEST_F(BitmapFiles, AnImageThereIsNoMemoryForIsAnErrorNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an address space without limit";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // 1 KB that claims 4096 x 4096 pixels: 48 MB once decoded, and as much again in the bitmap.
+    const std::string path = Write("large.bmp", RunLength8File(4096, 4096, Hex("0001")));
+    constexpr long MegaByte = 1024L * 1024;
+    struct Case {
+        const char* what;
+        long headroom;
+        std::function<void(TBitmap&)> grow;
+        std::string error; // a pattern
+    };
+    const Case cases[] = {
+        {"loading, no room for the decoded pixels", 16 * MegaByte,
+         [&](TBitmap& bitmap) { bitmap.LoadFromFile(path); }, "Not enough memory to read file .*/large\\.bmp"},
+        {"loading, no room for the bitmap's pixels", 72 * MegaByte,
+         [&](TBitmap& bitmap) { bitmap.LoadFromFile(path); }, "Not enough memory to read file .*/large\\.bmp"},
+        {"giving it a size", 16 * MegaByte, [](TBitmap& bitmap) { bitmap.SetSize(4096, 4096); }, "std::bad_alloc"},
+    };
+    for (const Case& c : cases) {
+        const auto growCutShort = [&] {
+            TBitmap bitmap;
+            Paint(bitmap, 7, 9, Pattern);
+            if (!LimitAddressSpaceGrowth(c.headroom))
+                std::_Exit(1);
+            std::string error = "none";
+            try {
+                c.grow(bitmap);
+            } catch (const ImageReadError& failure) {
+                error = failure.Failure() == ImageReadFailure::NoMemory ? failure.Message() : "another failure";
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
+            const bool kept = bitmap.Width() == 7 && bitmap.Height() == 9 && PixelsFollow(bitmap, Pattern);
+            std::fprintf(stderr, "answer: %s; %s\n", error.c_str(), kept ? "kept its pixels" : "lost its pixels");
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(growCutShort(), ::testing::ExitedWithCode(0), "answer: " + c.error + "; kept its pixels")
+            << c.what;
+    }
 }

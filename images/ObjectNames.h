@@ -1,8 +1,8 @@
 #pragma once
 // What the objects of an image set are called: each object's letter and the
 // name of the thing its picture shows. The shipped set's come from its table;
-// a set made by make-set carries its own in a small text file, so that the
-// reports and plots can name a teacher's objects.
+// a set made by quelvara-lab make-set carries its own in a small text file,
+// which the lab's reports and the game read.
 
 #include "images/Objects.h"
 
@@ -26,7 +26,7 @@ ObjectNames ShippedObjectNames();
 std::string EncodeObjectNames(const ObjectNames& names);
 
 // The names of the set in the directory: its names file when it has one,
-// else the shipped table. A WorkError when the file is there but is not a
-// regular file, cannot be read or does not hold one line with a letter and a
-// name per object.
-ObjectNames ObjectNamesOf(const std::string& directory);
+// else the shipped table. Raises Exception, naming the file, when the file is
+// there but is not a regular file, cannot be read or does not hold one line
+// with a letter and a name per object.
+ObjectNames ReadObjectNames(const std::string& directory);

@@ -1,7 +1,6 @@
-#include "lab/ObjectNames.h"
+#include "images/ObjectNames.h"
 
-#include "lab/CommandLine.h"
-#include "images/Objects.h"
+#include "platform/graphics/Exception.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +23,7 @@ std::string EncodeObjectNames(const ObjectNames& names)
     return text;
 }
 
-ObjectNames ObjectNamesOf(const std::string& directory)
+ObjectNames ReadObjectNames(const std::string& directory)
 {
     const std::filesystem::path file = std::filesystem::path(directory) / ObjectNamesFile;
     std::error_code error;
@@ -32,10 +31,10 @@ ObjectNames ObjectNamesOf(const std::string& directory)
         return ShippedObjectNames();
     // Reading a named pipe or a device could wait for ever.
     if (!std::filesystem::is_regular_file(file, error))
-        throw WorkError(file.string() + ": not a regular file");
+        throw Exception(file.string() + ": not a regular file");
     std::ifstream in(file);
     if (!in)
-        throw WorkError("cannot read " + file.string());
+        throw Exception("cannot read " + file.string());
     ObjectNames names;
     std::string line;
     int object = 0;
@@ -46,12 +45,12 @@ ObjectNames ObjectNamesOf(const std::string& directory)
             continue;
         const std::size_t tab = line.find('\t');
         if (object == ObjectCount || tab == 0 || tab == std::string::npos)
-            throw WorkError(file.string() + ": expected " + std::to_string(ObjectCount) +
+            throw Exception(file.string() + ": expected " + std::to_string(ObjectCount) +
                             " lines of a letter and a name separated by a tab");
         names[object++] = {line.substr(0, tab), line.substr(tab + 1)};
     }
     if (object != ObjectCount)
-        throw WorkError(file.string() + ": expected " + std::to_string(ObjectCount) + " objects, found " +
+        throw Exception(file.string() + ": expected " + std::to_string(ObjectCount) + " objects, found " +
                         std::to_string(object));
     return names;
 }
