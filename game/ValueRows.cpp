@@ -4,6 +4,7 @@
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
+#include "recognition/WideTruncation.h"
 
 #include <array>
 #include <cmath>
@@ -20,7 +21,7 @@ std::string TruncatedText(double value)
 // just below 1000 stays 999 instead of being rounded up to 1000 first.
 std::string TruncatedRatioText(Wide ratio)
 {
-    return TruncatedText(static_cast<double>(std::trunc(ratio)));
+    return TruncatedText(static_cast<double>(TruncatedTowardZero(ratio)));
 }
 
 // A float times 10^8 or 100 is exact in double, so these texts show the

@@ -4,7 +4,8 @@
 #
 #   scripts/web.sh            build and serve on port 8000 (or $QUELVARA_WEB_PORT)
 #   scripts/web.sh --build    build only
-#   scripts/web.sh --test     build and run the core's tests as WebAssembly under node
+#   scripts/web.sh --test     build and run the tests: the core's as WebAssembly under
+#                             node, and the page's in headless Chromium
 #
 # The folder is static: any web server can serve it as it is.
 set -euo pipefail
@@ -21,8 +22,20 @@ esac
 # Debian's Emscripten runs its JavaScript tools on node with Debian's node
 # modules; its cache comes prebuilt, so nothing is downloaded.
 export NODE_PATH=/usr/share/nodejs
+native_args=()
+if [ "$mode" = --test ]; then
+  # The page's computer choices are held against quelvara-lab's, built for
+  # this computer in the desktop's build directory.
+  native="${QUELVARA_BUILD_DIR:-$repo/build}"
+  if [ ! -x "$native/lab/quelvara-lab" ]; then
+    "$repo/scripts/install-deps.sh"
+    cmake -S "$repo" -B "$native" >/dev/null
+    cmake --build "$native" --target quelvara-lab -j"$(nproc)"
+  fi
+  native_args=(-DQUELVARA_NATIVE_LAB="$native/lab/quelvara-lab")
+fi
 # shellcheck disable=SC2086 # extra arguments are meant to split
-emcmake cmake -S "$repo" -B "$build" ${QUELVARA_CMAKE_ARGS:-} >/dev/null
+emcmake cmake -S "$repo" -B "$build" ${QUELVARA_CMAKE_ARGS:-} "${native_args[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in

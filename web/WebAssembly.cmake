@@ -16,10 +16,17 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # then reads the .wasm file from disk.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 
+include(GNUInstallDirs)
+
 add_subdirectory(pixels)
 add_subdirectory(recognition)
 add_subdirectory(sample)
 add_subdirectory(platform/graphics)
+add_subdirectory(platform/desktop)
+add_subdirectory(platform/web)
+add_subdirectory(images)
+add_subdirectory(game)
+add_subdirectory(app)
 add_subdirectory(web)
 
 # The core of one computer move, timed under node as on the desktop (bench/).

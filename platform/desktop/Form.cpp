@@ -5,6 +5,7 @@
 #include "platform/desktop/QtText.h"
 #include "platform/graphics/CanvasTarget.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/graphics/QtColors.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -120,15 +121,20 @@ struct TForm::Impl : CanvasTarget {
 
     explicit Impl(TForm& owner) : form(owner) {}
 
-    QImage& Image() override { return surface; }
+    MutablePixelView Surface() override
+    {
+        if (surface.isNull())
+            return {};
+        return {surface.width(), surface.height(), surface.bytesPerLine(), surface.bits()};
+    }
 
     TColor OutsideColor() const override { return form.Color(); }
 
     // Repaints are gathered and handed to the window once the current
     // handler returns to the event loop.
-    void Changed(const QRect& area) override
+    void Changed(const TRect& area) override
     {
-        dirty = dirty.united(area);
+        dirty = dirty.united(QRect(area.Left, area.Top, area.Width(), area.Height()));
         if (updatePosted || !window)
             return;
         updatePosted = true;

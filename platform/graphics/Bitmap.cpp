@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
-// Qt gives a null image where it finds no memory for the pixels; the bitmap
-// raises std::bad_alloc instead of drawing into nothing.
-QImage NewImage(int width, int height)
+// Rows padded to whole 32-bit words, as the platforms' own images have them.
+std::ptrdiff_t RowBytesFor(int width)
 {
-    QImage image(width, height, QImage::Format_BGR888);
-    if (image.isNull())
-        throw std::bad_alloc();
-    return image;
+    return (std::ptrdiff_t(width) * BytesPerPixel + 3) / 4 * 4;
 }
 
 } // namespace
@@ -25,10 +22,16 @@ QImage NewImage(int width, int height)
 struct TBitmap::Impl : CanvasTarget {
     int width = 0;
     int height = 0;
-    QImage image; // null while width or height is 0
+    std::ptrdiff_t stride = 0;
+    std::vector<std::uint8_t> pixels; // empty while width or height is 0
     TCanvas canvas{*this};
 
-    QImage& Image() override { return image; }
+    MutablePixelView Surface() override
+    {
+        if (pixels.empty())
+            return {};
+        return {width, height, stride, pixels.data()};
+    }
 
     void Resize(int newWidth, int newHeight)
     {
@@ -36,18 +39,20 @@ struct TBitmap::Impl : CanvasTarget {
         newHeight = std::max(0, newHeight);
         if (newWidth == width && newHeight == height)
             return;
-        QImage resized;
+        std::vector<std::uint8_t> resized;
+        const std::ptrdiff_t newStride = RowBytesFor(newWidth);
         if (newWidth > 0 && newHeight > 0) {
-            resized = NewImage(newWidth, newHeight);
-            resized.fill(Qt::white);
+            resized.assign(std::size_t(newStride) * newHeight, 0xFF);
             const int keepWidth = std::min(width, newWidth);
             const int keepHeight = std::min(height, newHeight);
             for (int y = 0; y < keepHeight && keepWidth > 0; ++y)
-                std::memcpy(resized.scanLine(y), image.constScanLine(y), std::size_t(keepWidth) * BytesPerPixel);
+                std::memcpy(resized.data() + y * newStride, pixels.data() + y * stride,
+                            std::size_t(keepWidth) * BytesPerPixel);
         }
-        image = resized;
+        pixels = std::move(resized);
         width = newWidth;
         height = newHeight;
+        stride = newStride;
     }
 };
 
@@ -60,46 +65,37 @@ void TBitmap::SetWidth(int width) { impl_->Resize(width, impl_->height); }
 void TBitmap::SetHeight(int height) { impl_->Resize(impl_->width, height); }
 void TBitmap::SetSize(int width, int height) { impl_->Resize(width, height); }
 
-std::uint8_t* TBitmap::ScanLine(int y) { return impl_->image.scanLine(y); }
-const std::uint8_t* TBitmap::ScanLine(int y) const { return impl_->image.constScanLine(y); }
-std::ptrdiff_t TBitmap::BytesPerLine() const { return impl_->image.bytesPerLine(); }
+std::uint8_t* TBitmap::ScanLine(int y) { return impl_->Surface().Row(y); }
+const std::uint8_t* TBitmap::ScanLine(int y) const { return View().Row(y); }
+std::ptrdiff_t TBitmap::BytesPerLine() const { return impl_->stride; }
 
 TCanvas* TBitmap::Canvas() { return &impl_->canvas; }
 const TCanvas* TBitmap::Canvas() const { return &impl_->canvas; }
 
 PixelView TBitmap::View() const
 {
-    if (impl_->image.isNull())
-        return {};
-    return {impl_->width, impl_->height, impl_->image.bytesPerLine(), impl_->image.constBits()};
+    return impl_->Surface().View();
 }
 
 MutablePixelView TBitmap::MutableView()
 {
-    if (impl_->image.isNull())
-        return {};
-    return {impl_->width, impl_->height, impl_->image.bytesPerLine(), impl_->image.bits()};
+    return impl_->Surface();
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName)
 {
-    const BgrImage pixels = ReadBmpFile(fileName);
-    QImage loaded;
+    const BgrImage loaded = ReadBmpFile(fileName);
+    Impl replaced;
     try {
-        loaded = NewImage(pixels.width, pixels.height);
+        replaced.Resize(loaded.width, loaded.height);
     } catch (const std::bad_alloc&) {
         throw ImageReadError(ImageReadFailure::NoMemory, fileName);
     }
-    const std::size_t rowBytes = std::size_t(pixels.width) * BytesPerPixel;
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(loaded.scanLine(y), pixels.bytes.data() + y * rowBytes, rowBytes);
-    impl_->image = loaded;
-    impl_->width = loaded.width();
-    impl_->height = loaded.height();
-}
-
-void TBitmap::SaveToFile(const std::string& fileName) const
-{
-    if (impl_->image.isNull() || !impl_->image.save(QString::fromStdString(fileName), "BMP"))
-        throw Exception("Cannot create file " + fileName);
+    const std::size_t rowBytes = std::size_t(loaded.width) * BytesPerPixel;
+    for (int y = 0; y < loaded.height; ++y)
+        std::memcpy(replaced.pixels.data() + y * replaced.stride, loaded.bytes.data() + y * rowBytes, rowBytes);
+    impl_->pixels = std::move(replaced.pixels);
+    impl_->width = replaced.width;
+    impl_->height = replaced.height;
+    impl_->stride = replaced.stride;
 }

@@ -5,59 +5,98 @@
 #include "platform/graphics/TextImages.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-QRect ClipToImage(const QImage& image, const QRect& area)
+TRect ClipToSurface(const MutablePixelView& surface, const TRect& area)
 {
-    return area.intersected(QRect(0, 0, image.width(), image.height()));
+    return ClipToSize(area, surface.width, surface.height);
 }
 
-// Fills an area of an image with one exact colour; the area must lie inside.
-void FillArea(QImage& image, const QRect& area, TColor rgb)
+TRect AreaAt(int x, int y, int width, int height)
 {
-    if (area.isEmpty())
+    return {x, y, x + width, y + height};
+}
+
+std::uint8_t* PixelAt(const MutablePixelView& surface, int x, int y)
+{
+    return surface.Row(y) + std::ptrdiff_t(x) * BytesPerPixel;
+}
+
+// Fills an area of the surface with one exact colour; the area must lie inside.
+void FillArea(const MutablePixelView& surface, const TRect& area, TColor rgb)
+{
+    if (IsEmpty(area))
         return;
     // The first row pixel by pixel, the others as copies of its bytes.
-    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
-    std::uint8_t* first = image.scanLine(area.top()) + area.left() * BytesPerPixel;
+    const std::size_t rowBytes = std::size_t(area.Width()) * BytesPerPixel;
+    std::uint8_t* first = PixelAt(surface, area.Left, area.Top);
     for (std::size_t offset = 0; offset < rowBytes; offset += BytesPerPixel)
         StoreColor(first + offset, rgb);
-    for (int y = area.top() + 1; y <= area.bottom(); ++y)
-        std::memcpy(image.scanLine(y) + area.left() * BytesPerPixel, first, rowBytes);
+    for (int y = area.Top + 1; y < area.Bottom; ++y)
+        std::memcpy(PixelAt(surface, area.Left, y), first, rowBytes);
+}
+
+// Copies the pixels of an area from a view whose top-left lies at (x, y) of
+// the surface; the area must lie inside both.
+void CopyArea(const MutablePixelView& surface, const TRect& area, PixelView from, int x, int y)
+{
+    const std::size_t rowBytes = std::size_t(area.Width()) * BytesPerPixel;
+    for (int row = area.Top; row < area.Bottom; ++row)
+        std::memcpy(PixelAt(surface, area.Left, row),
+                    from.Row(row - y) + std::ptrdiff_t(area.Left - x) * BytesPerPixel, rowBytes);
 }
 
 } // namespace
+
+TRect ClipToSize(const TRect& area, int width, int height)
+{
+    const TRect clipped{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, width),
+                        std::min(area.Bottom, height)};
+    return IsEmpty(clipped) ? TRect{} : clipped;
+}
+
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (IsEmpty(a))
+        return b;
+    if (IsEmpty(b))
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
 
 TCanvas::TCanvas(CanvasTarget& target) : target_(target) {}
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    const QImage& image = target_.Image();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const MutablePixelView surface = target_.Surface();
+    if (x < 0 || y < 0 || x >= surface.width || y >= surface.height)
         return clWhite;
-    const std::uint8_t* pixel = image.constScanLine(y) + x * BytesPerPixel;
+    const std::uint8_t* pixel = PixelAt(surface, x, y);
     return RGBColor(pixel[2], pixel[1], pixel[0]);
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color)
 {
-    QImage& image = target_.Image();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const MutablePixelView surface = target_.Surface();
+    if (x < 0 || y < 0 || x >= surface.width || y >= surface.height)
         return;
-    StoreColor(image.scanLine(y) + x * BytesPerPixel, ColorToRGB(color));
-    target_.Changed(QRect(x, y, 1, 1));
+    StoreColor(PixelAt(surface, x, y), ColorToRGB(color));
+    target_.Changed(AreaAt(x, y, 1, 1));
 }
 
 void TCanvas::FillRect(const TRect& rect)
 {
-    QImage& image = target_.Image();
-    const QRect area = ClipToImage(image, QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
-    if (rect.Width() <= 0 || rect.Height() <= 0 || area.isEmpty())
+    const MutablePixelView surface = target_.Surface();
+    const TRect area = ClipToSurface(surface, rect);
+    if (IsEmpty(rect) || IsEmpty(area))
         return;
-    FillArea(image, area, ColorToRGB(Brush.Color));
-    target_.Changed(area);
+    const TColor rgb = ColorToRGB(Brush.Color);
+    FillArea(surface, area, rgb);
+    target_.Filled(area, rgb);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -90,7 +129,7 @@ void TCanvas::LineTo(int x, int y)
     // Bresenham's walk from the pen position to (x, y), the end point left
     // out; each point is stamped with a square as wide as the pen, reaching
     // width / 2 pixels up and to the left of the point.
-    QImage& image = target_.Image();
+    const MutablePixelView surface = target_.Surface();
     const int width = std::max(1, Pen.Width);
     const int before = width / 2;
     const TColor rgb = ColorToRGB(Pen.Color);
@@ -101,11 +140,12 @@ void TCanvas::LineTo(int x, int y)
     const int stepX = px < x ? 1 : -1;
     const int stepY = py < y ? 1 : -1;
     int error = dx + dy;
-    QRect touched;
     while (px != x || py != y) {
-        const QRect stamp = ClipToImage(image, QRect(px - before, py - before, width, width));
-        FillArea(image, stamp, rgb);
-        touched = touched.united(stamp);
+        const TRect stamp = ClipToSurface(surface, AreaAt(px - before, py - before, width, width));
+        if (!IsEmpty(stamp)) {
+            FillArea(surface, stamp, rgb);
+            target_.Filled(stamp, rgb);
+        }
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -117,29 +157,26 @@ void TCanvas::LineTo(int x, int y)
         }
     }
     penPos_ = {x, y};
-    if (!touched.isEmpty())
-        target_.Changed(touched);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QImage& image = target_.Image();
-    if (image.isNull())
+    const MutablePixelView surface = target_.Surface();
+    if (surface.top == nullptr)
         return;
-    const TextImage& drawn = TextImageOf(Font, ColorToRGB(Font.Color), ColorToRGB(Brush.Color), text, true);
-    if (drawn.pixels.isNull())
+    const TColor textRgb = ColorToRGB(Font.Color);
+    const TColor backgroundRgb = ColorToRGB(Brush.Color);
+    const TextImage& drawn = TextImageOf(Font, textRgb, backgroundRgb, text, true);
+    if (drawn.pixels.top == nullptr)
         return; // an empty text covers nothing
     // The text's extent is its background and its glyphs, those parts of
     // glyphs that reach beyond it (the tail of a "j" to the left, accents
     // above) left out: the pixels around it stay as they are.
-    const QRect changed = ClipToImage(image, QRect(x, y, drawn.advance, drawn.lineHeight));
-    if (changed.isEmpty())
+    const TRect changed = ClipToSurface(surface, AreaAt(x, y, drawn.advance, drawn.lineHeight));
+    if (IsEmpty(changed))
         return;
-    const std::size_t rowBytes = std::size_t(changed.width()) * BytesPerPixel;
-    for (int row = changed.top(); row <= changed.bottom(); ++row)
-        std::memcpy(image.scanLine(row) + changed.left() * BytesPerPixel,
-                    drawn.pixels.constScanLine(row - y) + (changed.left() - x) * BytesPerPixel, rowBytes);
-    target_.Changed(changed);
+    CopyArea(surface, changed, drawn.pixels, x, y);
+    target_.TextWritten(changed, x, y, Font, textRgb, backgroundRgb, text);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
@@ -159,41 +196,36 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 
 void TCanvas::Draw(int x, int y, PixelView pixels)
 {
-    QImage& image = target_.Image();
-    const QRect area = ClipToImage(image, QRect(x, y, pixels.width, pixels.height));
-    if (area.isEmpty() || pixels.width <= 0 || pixels.height <= 0)
+    const MutablePixelView surface = target_.Surface();
+    const TRect area = ClipToSurface(surface, AreaAt(x, y, pixels.width, pixels.height));
+    if (IsEmpty(area) || pixels.width <= 0 || pixels.height <= 0)
         return;
-    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const std::uint8_t* from = pixels.Row(row - y) + (area.left() - x) * BytesPerPixel;
-        std::memcpy(image.scanLine(row) + area.left() * BytesPerPixel, from, rowBytes);
-    }
+    CopyArea(surface, area, pixels, x, y);
     target_.Changed(area);
 }
 
 void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TRect& sourceRect)
 {
-    QImage& image = target_.Image();
-    const QImage& from = source.target_.Image();
+    const MutablePixelView surface = target_.Surface();
+    const PixelView from = source.target_.Surface().View();
     const int width = destination.Width();
     const int height = destination.Height();
     if (width <= 0 || height <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0)
         return;
-    const QRect area = ClipToImage(image, QRect(destination.Left, destination.Top, width, height));
-    if (area.isEmpty())
+    const TRect area = ClipToSurface(surface, destination);
+    if (IsEmpty(area))
         return;
     const TColor outside = ColorToRGB(source.target_.OutsideColor());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
         // Equal sizes copy one to one; other sizes pick the nearest pixel.
         const int sy = sourceRect.Top + int((long long)(y - destination.Top) * sourceRect.Height() / height);
-        std::uint8_t* to = image.scanLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) {
+        for (int x = area.Left; x < area.Right; ++x) {
             const int sx = sourceRect.Left + int((long long)(x - destination.Left) * sourceRect.Width() / width);
-            std::uint8_t* pixel = to + x * BytesPerPixel;
-            if (sx < 0 || sy < 0 || sx >= from.width() || sy >= from.height())
+            std::uint8_t* pixel = PixelAt(surface, x, y);
+            if (sx < 0 || sy < 0 || sx >= from.width || sy >= from.height)
                 StoreColor(pixel, outside);
             else
-                std::memcpy(pixel, from.constScanLine(sy) + sx * BytesPerPixel, BytesPerPixel);
+                std::memcpy(pixel, from.Row(sy) + std::ptrdiff_t(sx) * BytesPerPixel, BytesPerPixel);
         }
     }
     target_.Changed(area);

@@ -1,4 +1,4 @@
-#include "platform/graphics/CanvasTarget.h"
+#include "platform/graphics/QtColors.h"
 #include "platform/graphics/Types.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,8 @@
 #include "platform/graphics/SysUtils.h"
 
+#include "platform/graphics/DecimalSeparator.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/Translation.h"
-
-#include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 #include <cstdio>
@@ -14,8 +12,9 @@
 namespace {
 
 constexpr int SignificantDigits = 15;
-// Fixed notation is used from this magnitude up to 10^15.
-constexpr double SmallestFixed = 0.00001;
+// Fixed notation is used from this magnitude (10^-5) up to 10^15: for the
+// rounded digits d.ddd x 10^exponent, from this exponent on.
+constexpr int SmallestFixedExponent = -5;
 
 // The first value no 64-bit integer reaches: 2^63.
 constexpr double TwoToThe63 = 9223372036854775808.0;
@@ -29,8 +28,7 @@ std::string IntToStr(long long value)
 
 std::string FloatToStr(double value)
 {
-    const QString separator = QLocale::system().decimalPoint();
-    return FloatToStr(value, separator.isEmpty() ? std::string(".") : separator.toStdString());
+    return FloatToStr(value, UserDecimalSeparator());
 }
 
 std::string FloatToStr(double value, const std::string& decimalSeparator)
@@ -57,8 +55,10 @@ std::string FloatToStr(double value, const std::string& decimalSeparator)
         digits.pop_back();
 
     std::string result = negative ? "-" : "";
-    const double magnitude = std::fabs(std::stod(text));
-    if (exponent >= SignificantDigits || magnitude < SmallestFixed) {
+    // The rounded value, d.ddd x 10^exponent with d.ddd from 1 to below 10,
+    // lies below 10^-5 exactly when its exponent does: no need to read the
+    // digits back (which in WebAssembly goes through a software long double).
+    if (exponent >= SignificantDigits || exponent < SmallestFixedExponent) {
         result += digits.substr(0, 1);
         if (digits.size() > 1)
             result += decimalSeparator + digits.substr(1);

@@ -1,17 +1,14 @@
 #include "platform/graphics/TextImages.h"
 
-#include "platform/graphics/CanvasTarget.h"
-#include "platform/graphics/Fonts.h"
-
-#include <QFontMetrics>
-#include <QPainter>
+#include "platform/graphics/FontRaster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <new>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -38,45 +35,48 @@ struct FontKey {
     }
 };
 
-// One font in one pair of colours, with the texts drawn in it.
-struct FontTexts {
-    QFont font;
-    std::unique_ptr<QFontMetrics> metrics;
-    int lineHeight = 0;
-    std::unordered_map<std::string, TextImage> texts;
+// A text's image and the pixels it shows, rows padded to whole 32-bit words
+// as the platforms' own images are.
+struct KeptText {
+    TextImage image;
+    std::vector<std::uint8_t> pixels;
 };
 
-int LineHeight(int fontHeight, const QFontMetrics& metrics)
+// One font in one pair of colours, with the texts drawn in it.
+struct FontTexts {
+    std::unique_ptr<FontRaster> raster;
+    int lineHeight = 0;
+    std::unordered_map<std::string, KeptText> texts;
+};
+
+int LineHeight(int fontHeight, int ownHeight)
 {
     const int designed = fontHeight < 0
         ? (-fontHeight * DesignedLineHeight + DesignedCharacterHeight / 2) / DesignedCharacterHeight
         : fontHeight;
-    return std::max(metrics.height(), designed);
+    return std::max(ownHeight, designed);
 }
 
 FontTexts& FontTextsOf(const TFont& font, TColor textColor, TColor background)
 {
     static std::map<FontKey, FontTexts> fonts;
     FontTexts& entry = fonts[{font.Name, font.Height, textColor, background}];
-    if (!entry.metrics) {
-        entry.font = ToQFont(font);
-        entry.metrics = std::make_unique<QFontMetrics>(entry.font);
-        entry.lineHeight = LineHeight(font.Height, *entry.metrics);
+    if (!entry.raster) {
+        entry.raster = MakeFontRaster(font);
+        entry.lineHeight = LineHeight(font.Height, entry.raster->FontHeight());
     }
     return entry;
 }
 
-void Draw(TextImage& image, const FontTexts& in, const QString& string, TColor textColor, TColor background)
+void Draw(KeptText& kept, const FontTexts& in, const std::string& text, TColor textColor, TColor background)
 {
-    image.pixels = QImage(std::max(1, image.advance), image.lineHeight, QImage::Format_BGR888);
-    // Qt gives a null image where it finds no memory for the pixels.
-    if (image.pixels.isNull())
-        throw std::bad_alloc();
-    QPainter painter(&image.pixels);
-    painter.fillRect(image.pixels.rect(), ToQColor(background));
-    painter.setFont(in.font);
-    painter.setPen(ToQColor(textColor));
-    painter.drawText(0, image.lineHeight - in.metrics->descent(), string);
+    const int width = std::max(1, kept.image.advance);
+    const int height = kept.image.lineHeight;
+    const std::ptrdiff_t stride = (std::ptrdiff_t(width) * BytesPerPixel + 3) / 4 * 4;
+    kept.pixels.assign(std::size_t(stride) * height, 0);
+    const MutablePixelView into{width, height, stride, kept.pixels.data()};
+    in.raster->Draw(text, textColor, background, height - in.raster->Descent(), into);
+    kept.image.pixels = into.View();
 }
 
 } // namespace
@@ -88,12 +88,12 @@ const TextImage& TextImageOf(const TFont& font, TColor textColor, TColor backgro
     if (in.texts.size() >= KeptTexts && !in.texts.count(text))
         in.texts.clear();
     auto [found, added] = in.texts.try_emplace(text);
-    TextImage& image = found->second;
+    KeptText& kept = found->second;
     if (added) {
-        image.advance = in.metrics->horizontalAdvance(QString::fromUtf8(text));
-        image.lineHeight = in.lineHeight;
+        kept.image.advance = in.raster->Advance(text);
+        kept.image.lineHeight = in.lineHeight;
     }
-    if (withPixels && image.pixels.isNull() && image.advance > 0)
-        Draw(image, in, QString::fromUtf8(text), textColor, background);
-    return image;
+    if (withPixels && kept.pixels.empty() && kept.image.advance > 0)
+        Draw(kept, in, text, textColor, background);
+    return kept.image;
 }

@@ -148,8 +148,9 @@ list(REMOVE_DUPLICATES files)
 
 set(include_pattern "^[ \t]*#[ \t]*include(_next)?[ \t]*([<\"])([^>\"]+)[>\"]")
 
-# The headers of the platform layer that name Qt types: only the layer itself
-# may include them, so that nothing above it sees the toolkit.
+# The headers of the platform layer that name Qt types: only the layer's Qt
+# side (a platform folder whose row allows Qt) may include them, so that
+# nothing above it, nor the platform's side without Qt, sees the toolkit.
 set(qt_typed_headers "")
 foreach(file IN LISTS files)
   if(file MATCHES "^platform/.*\\.h$")
@@ -196,7 +197,7 @@ foreach(file IN LISTS files)
       if(NOT target STREQUAL own AND NOT target IN_LIST uses_${own})
         list(APPEND violations "${file}: ${shown}: ${own}/ may not use ${target}/")
       endif()
-      if(path IN_LIST qt_typed_headers AND NOT own MATCHES "^platform/")
+      if(path IN_LIST qt_typed_headers AND NOT (own MATCHES "^platform/" AND qt_${own}))
         list(APPEND violations "${file}: ${shown}: a header with Qt types is the platform layer's own")
       endif()
     elseif(NOT path MATCHES "^\\.\\./" AND EXISTS "${SOURCE_DIR}/${path}")

@@ -4,6 +4,7 @@
 
 #include "recognition/BitCast.h"
 #include "recognition/ExtendedFloat.h"
+#include "recognition/WideTruncation.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,32 @@ TEST(ExtendedFloat, ConvertsToIntegersTowardZero)
     EXPECT_EQ(std::numeric_limits<std::int64_t>::max(), std::int64_t(ExtendedFloat(~std::uint64_t{0} >> 1)));
     EXPECT_EQ(std::numeric_limits<std::int64_t>::min(), std::int64_t(ExtendedFloat(0x1p63)));
     EXPECT_EQ(std::numeric_limits<std::int64_t>::min(), std::int64_t(ExtendedFloat(0) / 0));
+}
+
+TEST(ExtendedFloat, TruncatesTowardZeroKeepingEveryIntegerDigit)
+{
+    const ExtendedFloat infinity = Make(0x7FFF, IntegerBit);
+    const ExtendedFloat signallingNaN = Make(0x7FFF, IntegerBit | 1);
+    struct Case {
+        const char* name;
+        ExtendedFloat value;
+        Encoding truncated;
+    };
+    const Case cases[] = {
+        {"a fraction of one", ExtendedFloat(0.75), {0, 0}},
+        {"a negative fraction keeps its sign", ExtendedFloat(-0.75), {0x8000, 0}},
+        {"just below 1000", ExtendedFloat(1000) - Make(One - 54, IntegerBit), EncodingOf(ExtendedFloat(999))},
+        {"negative, with a fraction", ExtendedFloat(-2.5), EncodingOf(ExtendedFloat(-2))},
+        {"an integer stays", ExtendedFloat(123456789), EncodingOf(ExtendedFloat(123456789))},
+        {"2^62 + 1/2: the last fraction bit", Make(One + 62, IntegerBit | 1), EncodingOf(Make(One + 62, IntegerBit))},
+        {"2^63 and above have no fraction", Make(One + 63, IntegerBit | 1), {One + 63, IntegerBit | 1}},
+        {"beyond the 64-bit integers", ExtendedFloat(1e30), EncodingOf(ExtendedFloat(1e30))},
+        {"a subnormal", Make(0, 5), {0, 0}},
+        {"infinity stays", -infinity, {0xFFFF, IntegerBit}},
+        {"a NaN becomes quiet", signallingNaN, {0x7FFF, IntegerBit | ExtendedFloat::QuietBit | 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(c.truncated), Describe(EncodingOf(TruncatedTowardZero(c.value)))) << c.name;
 }
 
 TEST(ExtendedFloat, ComparesValues)
@@ -258,6 +285,7 @@ TEST(ExtendedFloatAgainstX87, EveryOperationGivesTheSameBits)
             {"-", EncodingOf(a - b), EncodingOf(la - lb)},
             {"*", EncodingOf(a * b), EncodingOf(la * lb)},
             {"/", EncodingOf(a / b), EncodingOf(la / lb)},
+            {"trunc", EncodingOf(TruncatedTowardZero(a)), EncodingOf(std::trunc(la))},
         };
         for (const Result& r : results) {
             if (r.software != r.hardware && mismatches++ < 10)

@@ -1,0 +1,85 @@
+// What the page's tests ask of the program beside its events: the game's
+// state and the window's pixels as the program holds them, and the
+// computer's choices over given poses, drawn, measured and compared by the
+// game's own steps, so that they can be held against the lab's.
+
+#include "app/Unit1.h"
+#include "game/Game.h"
+#include "images/Objects.h"
+#include "platform/graphics/Exception.h"
+#include "sample/Pose.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+// The three modes as the lab names them.
+enum class PageMode { Pictures = 0, ArialLetters = 1, TimesLetters = 2 };
+
+bool InRange(const std::int32_t* pose)
+{
+    return pose[0] >= 0 && pose[0] < ObjectCount && pose[1] >= 0 && pose[1] < AngleCount && pose[2] >= 0 &&
+           pose[2] < ScaleStepCount;
+}
+
+// A new sample of the object in the pose, as an offer draws it, and the
+// computer's comparison with every object.
+int ChosenObject(PageMode mode, const std::int32_t* pose)
+{
+    Game game;
+    game.SetLetterMode(mode != PageMode::Pictures);
+    game.UseArial = mode != PageMode::TimesLetters;
+    game.SetCurrentObject(pose[0]);
+    game.SampleAngle = pose[1];
+    game.SampleScale = ScaleOfStep(pose[2]);
+    game.RenderSample(game.SampleAngle, game.SampleScale);
+    game.ComputeSampleMoments();
+    const ComputerComparison comparison = game.CompareWithEveryCandidate();
+    comparison.RaiseFailure();
+    return comparison.choice.Made() ? ObjectIndexOf(comparison.choice.Row(), comparison.choice.Column()) : -1;
+}
+
+} // namespace
+
+// For each pose (object, angle, scale step: three ints) the object chosen,
+// or -1 when the computer chose none. Gives 0; -1 when a pose lies outside
+// the game's range or a sample cannot be measured. Needs the image set
+// loaded, so it serves once the program runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_computer_choices(const std::int32_t* poses, int count, int mode,
+                                                              std::int32_t* chosen)
+{
+    try {
+        for (int i = 0; i < count; ++i) {
+            if (!InRange(poses + 3 * i))
+                return -1;
+            chosen[i] = ChosenObject(PageMode(mode), poses + 3 * i);
+        }
+    } catch (const Exception&) {
+        return -1;
+    }
+    return 0;
+}
+
+// The game in the window: placed objects, game number, the current object
+// and the cell that shows it, into six ints; nothing before the window is made.
+extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_game_state(std::int32_t* into)
+{
+    if (!Form1)
+        return -1;
+    const Game& game = Form1->game;
+    const std::int32_t state[] = {game.PlacedCount, game.GameNumber, game.CurrentObject.ObjectIndex,
+                                  game.CellOfObject(game.CurrentObject.ObjectIndex), game.LetterMode,
+                                  game.UseArial};
+    std::copy(std::begin(state), std::end(state), into);
+    return 0;
+}
+
+// A pixel of the window's surface, 0x00BBGGRR.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t quelvara_surface_pixel(int x, int y)
+{
+    return Form1 ? Form1->Canvas()->Pixels(x, y) : clWhite;
+}
