@@ -325,6 +325,9 @@ mergeInto(LibraryManager.library, {
     // the scale it is shown at, for checking the screen against them.
     Module.page.surfacePixels = (area) => QuelvaraUI.surface.unitPixels(area);
     Module.page.textAreas = () => QuelvaraUI.surface.texts.map((text) => text.area);
+    // A text's width as the browser lays it out whole, in pixels and their fractions.
+    Module.page.browserTextWidth = (family, pixelSize, text) =>
+      QuelvaraUI.contextIn(family, pixelSize).measureText(text).width;
     Module.page.surfaceScale = () => QuelvaraUI.surface.scale;
   },
 

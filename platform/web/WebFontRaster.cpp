@@ -4,9 +4,9 @@
 // The value rows write and measure hundreds of new numbers a move (the
 // painter asks the width of every earlier candidate's texts), and each
 // question to the browser costs far more than the answer: the advance of a
-// Latin text is the sum of its characters' where the font neither kerns nor
-// joins any pair of them, each character and each pair measured once; other
-// texts, and texts with such a pair, are measured whole.
+// Latin text is the sum of its parts', cut between every two characters the
+// font neither kerns nor joins, each character, pair and part measured once;
+// other texts are measured whole.
 
 #include "platform/graphics/FontRaster.h"
 
@@ -77,20 +77,33 @@ private:
         return found->second;
     }
 
+    // The text is cut wherever the font lays its two characters out as it
+    // lays them out apart; each part between cuts, a character or a run of
+    // kerned or joined ones, is measured once and kept.
     double Width(const std::string& text) const
     {
         const std::optional<std::vector<std::string>> characters = LatinCharacters(text);
         if (!characters || characters->size() < 2)
             return quelvara_text_width(family_.c_str(), pixelSize_, text.c_str());
-        double sum = Measured(characters->front());
+        if (measured_.size() > KeptWidths)
+            measured_.clear();
+        double sum = 0;
+        std::string part = characters->front();
         for (std::size_t i = 1; i < characters->size(); ++i) {
-            const double single = Measured((*characters)[i]);
-            if (Measured((*characters)[i - 1] + (*characters)[i]) != Measured((*characters)[i - 1]) + single)
-                return quelvara_text_width(family_.c_str(), pixelSize_, text.c_str()); // a kerned or joined pair
-            sum += single;
+            const std::string& previous = (*characters)[i - 1];
+            const std::string& next = (*characters)[i];
+            if (Measured(previous + next) == Measured(previous) + Measured(next)) {
+                sum += Measured(part);
+                part = next;
+            } else {
+                part += next;
+            }
         }
-        return sum;
+        return sum + Measured(part);
     }
+
+    // Enough for every character, pair and kerned run a game writes.
+    static constexpr std::size_t KeptWidths = 4096;
 
     std::string family_;
     int pixelSize_;

@@ -368,6 +368,21 @@ class GameInThePage(PageTest):
                 self.mouse('mouseReleased', 620, 300, 0)
                 self.wait_idle()
 
+    def test_texts_advance_as_far_as_the_browser_lays_them_out_whole(self):
+        # The program sums a text's width from parts it has measured: it must
+        # come to the browser's width of the whole text, for texts with and
+        # without kerned pairs, as the value rows and boxes write them.
+        self.open()
+        texts = ['Aktif:', 'Yerleş.:', 'Oran: ', 'OrtOran: 1036.95861816406', 'OrtOran: 70669.21875',
+                 'FarkKareToplam x 100: 0.340314023196697', 'FarkKareToplam x 100: 11.1111', '-929824',
+                 '17155292', '1111', '11', '1', '-1', 'İçinde değil', 'Şekil kutunun içinde değil',
+                 'AVAVAV To Ta Ye', 'ffi fl fi', 'Bilgisayar hata yaptı: (1_2),(3|4,56) doğru yere',
+                 'ğüşıöçĞÜŞİÖÇ', 'x', ' ', '  4', 'LT Ty', "Wa'Yo", 'Kendi resim setim…', 'Δ ж 中']
+        texts += [str(n) for n in (7, 10, 19, 71, 101, 111, 117, 1001, 2048, -358143862, 4653753)]
+        advances = {text: self.js('return quelvara.textAdvances(arguments[0])', text) for text in texts}
+        self.assertEqual({}, {text: pair for text, pair in advances.items() if pair[0] != pair[1]})
+        self.assertTrue(all(pair[0] > 0 for pair in advances.values()), advances)
+
     def test_a_resized_window_shows_what_a_page_opened_at_that_size_shows(self):
         whole_form = (0, 0, 844, 552)
         self.open('?seed=6', screen=PHONE)

@@ -392,6 +392,16 @@ window.quelvara = {
   surfacePixels: (left, top, right, bottom) => Array.from(page.surfacePixels([left, top, right, bottom])),
   surfaceScale: () => page.surfaceScale(),
   textAreas: () => page.textAreas(),
+  // A text's advance in the window's font: the program's, and the browser's
+  // of the whole text, rounded as the program rounds it.
+  textAdvances(text) {
+    const name = program._malloc(256);
+    const pixelSize = program.ccall('quelvara_form_font', 'number', ['number', 'number'], [name, 256]);
+    const family = program.UTF8ToString(name);
+    program._free(name);
+    return [program.ccall('quelvara_text_advance', 'number', ['string'], [text]),
+            Math.floor(page.browserTextWidth(family, pixelSize, text) + 0.5)];
+  },
   gameState() {
     const state = program._malloc(6 * 4);
     const result = program.ccall('quelvara_game_state', 'number', ['number'], [state]);
