@@ -105,23 +105,22 @@ mergeInto(LibraryManager.library, {
           columns[x] = k * 3;
         }
         const image = new ImageData(width, height);
-        const rgba = image.data;
+        // A screen pixel is written at once: red, green, blue and an opaque
+        // alpha, in the order of the bytes in memory (little-endian).
+        const rgba = new Uint32Array(image.data.buffer);
         const pointer = this.source.pointer, stride = this.source.stride;
         let row = t, filled = -1;
         for (let y = 0; y < height; ++y) {
           while (this.at(row + 1) <= top + y) ++row;
-          const to = y * width * 4;
+          const to = y * width;
           if (row === filled) { // the same surface row: the screen row above again
-            rgba.copyWithin(to, to - width * 4, to);
+            rgba.copyWithin(to, to - width, to);
             continue;
           }
           const from = pointer + row * stride;
-          for (let x = 0, at = to; x < width; ++x, at += 4) {
+          for (let x = 0; x < width; ++x) {
             const pixel = from + columns[x];
-            rgba[at] = HEAPU8[pixel + 2];
-            rgba[at + 1] = HEAPU8[pixel + 1];
-            rgba[at + 2] = HEAPU8[pixel];
-            rgba[at + 3] = 255;
+            rgba[to + x] = 0xFF000000 | (HEAPU8[pixel] << 16) | (HEAPU8[pixel + 1] << 8) | HEAPU8[pixel + 2];
           }
           filled = row;
         }
