@@ -191,15 +191,72 @@ std::uint64_t ToBinary(ExtendedFloat x, int fractionBits, int exponentBits)
     return sign | (std::uint64_t(biased) << exponentShift) | (r.significand & (leadingBit - 1));
 }
 
+// Most values the moments meet are floats, their differences and their
+// products: exact in double. Where the operands are doubles and double
+// arithmetic gives the exact result, that result is the extended one too,
+// and storing it rounds it once either way; only the other cases are done in
+// full.
+
+// The double equal to x, when x is a normal double or zero.
+bool AsDouble(ExtendedFloat x, double& value)
+{
+    constexpr int DroppedBits = SignificandBits - 53;
+    constexpr std::uint64_t DroppedMask = (std::uint64_t{1} << DroppedBits) - 1;
+    constexpr int DoubleBias = 1023;
+    const int biased = x.SignAndExponent() & MaxBiasedExponent;
+    const std::uint64_t sign = std::uint64_t(IsNegative(x)) << 63;
+    if (biased == 0 && x.Significand() == 0) {
+        value = BitCast<double>(sign);
+        return true;
+    }
+    const int unbiased = biased - ExponentBias;
+    if ((x.Significand() & DroppedMask) != 0 || (x.Significand() & IntegerBit) == 0 || unbiased < 1 - DoubleBias ||
+        unbiased > DoubleBias)
+        return false;
+    const std::uint64_t fraction = (x.Significand() & ~IntegerBit) >> DroppedBits;
+    value = BitCast<double>(sign | (std::uint64_t(unbiased + DoubleBias) << 52) | fraction);
+    return true;
+}
+
+// The number of significant bits of a double's significand.
+int SignificantBits(double value)
+{
+    const std::uint64_t bits = BitCast<std::uint64_t>(value);
+    const std::uint64_t significand = (bits & 0xFFFFFFFFFFFFF) | (std::uint64_t{1} << 52);
+    return 53 - std::countr_zero(significand);
+}
+
+bool IsNormalOrZero(double value)
+{
+    const std::uint64_t exponent = BitCast<std::uint64_t>(value) >> 52 & 0x7FF;
+    return value == 0 || (exponent != 0 && exponent != 0x7FF);
+}
+
+// The exact sum in double, when there is one (Knuth's two-sum: the error of
+// the rounded sum, itself exact).
+bool ExactSum(double a, double b, double& sum)
+{
+    sum = a + b;
+    const double bPart = sum - a;
+    const double error = (a - (sum - bPart)) + (b - bPart);
+    return error == 0 && IsNormalOrZero(sum);
+}
+
 } // namespace
 
 ExtendedFloat::operator float() const
 {
+    double value = 0;
+    if (AsDouble(*this, value))
+        return static_cast<float>(value);
     return BitCast<float>(std::uint32_t(ToBinary(*this, 23, 8)));
 }
 
 ExtendedFloat::operator double() const
 {
+    double value = 0;
+    if (AsDouble(*this, value))
+        return value;
     return BitCast<double>(ToBinary(*this, 52, 11));
 }
 
@@ -223,6 +280,11 @@ ExtendedFloat::operator std::int64_t() const
 
 ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b)
 {
+    double da = 0;
+    double db = 0;
+    double sum = 0;
+    if (AsDouble(a, da) && AsDouble(b, db) && ExactSum(da, db, sum))
+        return sum;
     const Kind ka = KindOf(a);
     const Kind kb = KindOf(b);
     if (ka == Kind::NaN || kb == Kind::NaN)
@@ -268,6 +330,13 @@ ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b)
 
 ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b)
 {
+    double da = 0;
+    double db = 0;
+    if (AsDouble(a, da) && AsDouble(b, db) && SignificantBits(da) + SignificantBits(db) <= 53) {
+        const double product = da * db;
+        if (IsNormalOrZero(product) && (product != 0 || da == 0 || db == 0))
+            return product;
+    }
     const Kind ka = KindOf(a);
     const Kind kb = KindOf(b);
     if (ka == Kind::NaN || kb == Kind::NaN)
