@@ -4,6 +4,7 @@
 #include "lab/FontSystem.h"
 #include "lab/QtImage.h"
 #include "lab/RecognitionReport.h"
+#include "sample/PoseWalks.h"
 #include "imagemaking/QtText.h"
 
 #include <QBuffer>
@@ -190,14 +191,12 @@ void DrawMatrix(QPainter& painter, const RecognitionPlotContent& content)
     }
 }
 
-QImage PoseMapOf(const std::vector<SampleOutcome>& samples, int object)
+QImage PoseMapOf(const PoseMaps& poseMaps, int object)
 {
     QImage map(MapWidth, MapHeight, QImage::Format_RGB32);
-    map.fill(UnsampledPoseColor);
-    for (const SampleOutcome& sample : samples)
-        if (sample.object == object)
-            map.setPixel(sample.pose.angle, MapHeight - 1 - sample.pose.scaleStep,
-                         sample.chosen == sample.object ? RightPoseColor : WrongPoseColor);
+    for (int angle = 0; angle < AngleCount; ++angle)
+        for (int step = 0; step < ScaleStepCount; ++step)
+            map.setPixel(angle, MapHeight - 1 - step, poseMaps.ColorAt(object, {angle, step}));
     return map;
 }
 
@@ -207,7 +206,7 @@ void DrawPoseMaps(QPainter& painter, const RecognitionPlotContent& content)
     painter.setFont(PlotFont(TextPixelSize));
     for (int object = 0; object < ObjectCount; ++object) {
         const QRect map = PoseMapRect(object);
-        painter.drawImage(map.topLeft(), PoseMapOf(content.samples, object));
+        painter.drawImage(map.topLeft(), PoseMapOf(content.poseMaps, object));
         const QRect scaleAxis = ScaleAxisRect(object);
         painter.drawImage(scaleAxis.left() - LabelGap - ThumbWidth, map.top(), ThumbnailOf(content.images, object));
 
@@ -236,6 +235,27 @@ void DrawPoseMaps(QPainter& painter, const RecognitionPlotContent& content)
 }
 
 } // namespace
+
+PoseMaps::PoseMaps(const std::vector<SampleOutcome>& samples)
+    : outcomes_(std::size_t(ObjectCount) * PoseCount(), Outcome::Unsampled)
+{
+    for (const SampleOutcome& sample : samples)
+        outcomes_[std::size_t(sample.object) * PoseCount() + PoseIndexOf(sample.pose)] =
+            sample.chosen == sample.object ? Outcome::Right : Outcome::Wrong;
+}
+
+QRgb PoseMaps::ColorAt(int object, Pose pose) const
+{
+    switch (outcomes_[std::size_t(object) * PoseCount() + PoseIndexOf(pose)]) {
+    case Outcome::Right:
+        return RightPoseColor;
+    case Outcome::Wrong:
+        return WrongPoseColor;
+    case Outcome::Unsampled:
+        break;
+    }
+    return UnsampledPoseColor;
+}
 
 QRect TitleRect()
 {

@@ -12,14 +12,32 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// What the pose maps show: how each object's samples came out, pose by pose.
+// A byte a pose, where a sample takes twenty, so that the samples can be let
+// go before the plot, a picture about as large as they are, is drawn.
+class PoseMaps {
+public:
+    // Where an object has several samples of one pose, the last one counts.
+    explicit PoseMaps(const std::vector<SampleOutcome>& samples);
+
+    // RightPoseColor, WrongPoseColor, or UnsampledPoseColor where the object
+    // has no sample in the pose.
+    QRgb ColorAt(int object, Pose pose) const;
+
+private:
+    enum class Outcome : std::uint8_t { Unsampled, Right, Wrong };
+    std::vector<Outcome> outcomes_; // by object, then PoseIndexOf
+};
 
 // Everything the plot shows.
 struct RecognitionPlotContent {
     const ObjectImages& images; // the candidates of the run: the thumbnails
     const RecognitionSummary& summary;
-    const std::vector<SampleOutcome>& samples;
+    const PoseMaps& poseMaps;
     std::string modeTitle;
     std::string imageSet; // the image directory
     ObjectLabels labels; // the objects' names in the run's mode

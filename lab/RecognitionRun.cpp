@@ -13,7 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <numeric>
+#include <span>
 #include <thread>
 
 namespace {
@@ -111,22 +111,12 @@ std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std:
     for (int object = 0; object < ObjectCount; ++object)
         painted[object] = PaintedSpansOf(SampleSourceOf(images, object));
 
-    // The samples grouped by pose, so that a pose's squares are found once
-    // for all the objects drawn in it.
-    std::vector<std::size_t> order(samples.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return PoseIndexOf(samples[a].pose) < PoseIndexOf(samples[b].pose);
-    });
-    std::vector<std::size_t> groupStarts;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (i == 0 || samples[order[i]].pose != samples[order[i - 1]].pose)
-            groupStarts.push_back(i);
-    groupStarts.push_back(order.size());
-    const std::size_t groupCount = groupStarts.size() - 1;
-
+    // The samples of poses[pose] are samples[object * poses.size() + pose],
+    // one per object (SamplesOf): a worker takes a pose at a time, so that
+    // its squares are found once for all the objects drawn in it.
+    const std::size_t poseCount = poses.size();
     const int workerCount = std::max(1, threads);
-    std::atomic<std::size_t> nextGroup{0};
+    std::atomic<std::size_t> nextPose{0};
     std::atomic<std::size_t> done{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -135,33 +125,24 @@ std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std:
     auto work = [&] {
         PoseSquares squares;
         SampleMask mask;
-        // A pose's samples are measured together, side by side.
-        std::vector<std::vector<ShapeRun>> runs;
-        std::vector<std::span<const ShapeRun>> shapes;
-        std::vector<ShapeMoments> moments;
+        std::array<std::vector<ShapeRun>, ObjectCount> runs;
+        std::array<std::span<const ShapeRun>, ObjectCount> shapes;
+        std::array<ShapeMoments, ObjectCount> moments;
         // A pose's samples take a few milliseconds, so an interruption stops
         // the run at once.
         while (!InterruptionRequested()) {
-            const std::size_t group = nextGroup.fetch_add(1);
-            if (group >= groupCount)
+            const std::size_t pose = nextPose.fetch_add(1);
+            if (pose >= poseCount)
                 break;
-            const std::size_t first = groupStarts[group];
-            const std::size_t last = groupStarts[group + 1];
-            ComputePoseSquares(samples[order[first]].pose, tableColumns, tableRows, squares);
-            const std::size_t count = last - first;
-            if (runs.size() < count)
-                runs.resize(count);
-            shapes.clear();
-            for (std::size_t i = 0; i < count; ++i) {
-                SampleMaskRuns(mask, DrawSampleMask(painted[samples[order[first + i]].object], squares, mask),
-                               runs[i]);
-                shapes.emplace_back(runs[i]);
+            ComputePoseSquares(poses[pose], tableColumns, tableRows, squares);
+            for (int object = 0; object < ObjectCount; ++object) {
+                SampleMaskRuns(mask, DrawSampleMask(painted[object], squares, mask), runs[object]);
+                shapes[object] = runs[object];
             }
-            moments.resize(count);
             MomentsOfShapes(shapes, moments);
-            for (std::size_t i = 0; i < count; ++i)
-                ChooseCandidate(moments[i], candidates, samples[order[first + i]]);
-            done += last - first;
+            for (int object = 0; object < ObjectCount; ++object)
+                ChooseCandidate(moments[object], candidates, samples[object * poseCount + pose]);
+            done += ObjectCount;
         }
         std::lock_guard lock(mutex);
         if (--running == 0)

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 const char* const RecognizeHelp = R"(usage: quelvara-lab recognize [--letters [--times]] [--images DIR]
                               (--poses K [--seed N] | --all-poses)
@@ -138,20 +139,21 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const std::vector<Pose> poses =
         options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
     ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
-    const std::vector<SampleOutcome> samples =
+    std::vector<SampleOutcome> samples =
         RunRecognition(images, poses, options.threads, [&](std::size_t done) { bar.Update(done); });
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
     WriteRecognitionReport(out, Heading(options, mode, directory, poses), summary, labels);
     out.flush();
-    if (csv) {
-        std::ostringstream rows;
-        WriteSampleCsv(rows, samples);
-        csv->Write(rows.str());
+    if (csv)
+        WriteSampleCsv(*csv, samples);
+    if (plot) {
+        const PoseMaps poseMaps(samples);
+        // The plot is a picture about as large as the samples: they go first.
+        std::vector<SampleOutcome>().swap(samples);
+        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, poseMaps, ModeTitle(mode), directory, labels});
     }
-    if (plot)
-        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, samples, ModeTitle(mode), directory, labels});
     if (csv)
         csv->Commit();
     if (plot)

@@ -20,9 +20,9 @@ enum class FusedCheck {
     // the fused steps alone give the defined sums.
     None,
     // Each step's sums of products are also formed in double beside the
-    // fused step; where one lies halfway between two floats, that step is
-    // done as AddRounded does it. The centroid must keep the sums normal
-    // (SumsStayNormal).
+    // fused step; where one lies halfway between two floats, its run is done
+    // again and that step done as AddRounded does it. The centroid must keep
+    // the sums normal (SumsStayNormal).
     HalfwaySums,
 };
 

@@ -68,6 +68,12 @@ bool SecondPassIsExactInWide(std::span<const ShapeRun> runs, const Centroid& cen
         return false;
     if (!std::isfinite(centroid.x) || !std::isfinite(centroid.y))
         return false;
+    const int q = std::max(DigitsAfterPoint(centroid.x), DigitsAfterPoint(centroid.y));
+    const int n = std::bit_width(static_cast<std::uint32_t>(centroid.pixelCount));
+    // Without the shape's reach (d = 0 at least): a centroid of many digits
+    // after the point, as most have, fails here without a look at the runs.
+    if (n + GrowthBits > WideSignificandBits - HighestOrder * q)
+        return false;
     // The reach of the shape from its centroid: the bounding box's sides are
     // exact in double, and so are their distances from a float centroid.
     double left = runs.front().begin, right = runs.front().end - 1;
@@ -79,9 +85,6 @@ bool SecondPassIsExactInWide(std::span<const ShapeRun> runs, const Centroid& cen
         bottom = std::max<double>(bottom, run.y);
     }
     const double reach = std::max({centroid.x - left, right - centroid.x, centroid.y - top, bottom - centroid.y});
-
-    const int q = std::max(DigitsAfterPoint(centroid.x), DigitsAfterPoint(centroid.y));
-    const int n = std::bit_width(static_cast<std::uint32_t>(centroid.pixelCount));
     const int d = PowerAtLeast(reach);
     return n + GrowthBits + HighestOrder * d <= WideSignificandBits - HighestOrder * q;
 }

@@ -33,16 +33,20 @@ struct ClippedSquare {
 };
 static_assert(SampleSize <= 255, "a clipped edge is held in one byte");
 
+// The shape of a sample: bit x % 64 of word x / 64 of row y set for a shape
+// pixel. A row is changed whole, with a few vector operations, so it is
+// aligned to its size and never straddles two cache lines.
+constexpr int MaskWords = (SampleSize + 63) / 64;
+struct alignas(MaskWords * sizeof(std::uint64_t)) MaskRow : std::array<std::uint64_t, MaskWords> {};
+using SampleMask = std::array<MaskRow, SampleSize>;
+
 // The mask rows a walk row's squares reach, taken from `start` on in the
 // direction the squares move down or up, and for each the stretch of columns
-// [left, right) they cover in it (see PaintSpan in SampleMask.cpp).
+// they cover in it, as the bits of those columns (see PaintSpan in
+// SampleMask.cpp).
 struct WalkRowReach {
     int start = 0;  // the first mask row
     int offset = 0; // where its stretches begin in PoseSquares::stretches
-};
-struct RowStretch {
-    std::uint8_t left = 0;
-    std::uint8_t right = 0;
 };
 
 struct PoseSquares {
@@ -52,7 +56,7 @@ struct PoseSquares {
     bool downward = true;  // nor in y
     std::vector<ClippedSquare> squares;
     std::vector<WalkRowReach> reach; // by walk row
-    std::vector<RowStretch> stretches;
+    std::vector<MaskRow> stretches;
 };
 void ComputePoseSquares(Pose pose, int columns, int rows, PoseSquares& result);
 
@@ -85,11 +89,6 @@ struct PaintedSpan {
 };
 // The spans of the source's walk that are painted, in the walk's order.
 std::vector<PaintedSpan> PaintedSpansOf(const SampleSource& source);
-
-// The shape of a sample: bit x % 64 of word x / 64 of row y set for a shape
-// pixel.
-constexpr int MaskWords = (SampleSize + 63) / 64;
-using SampleMask = std::array<std::array<std::uint64_t, MaskWords>, SampleSize>;
 
 // The mask rows [begin, end) outside which a mask holds no shape pixel.
 struct MaskRows {

@@ -52,7 +52,8 @@ struct SampleSquare {
 // are its position, and its position + scale + 1, truncated toward zero.
 // Edges are held within [-1, SampleSize + 1]: an edge beyond clips exactly as
 // those do, so a square that reaches outside the sample still shows it, and
-// no pose or image size can overflow the conversion to int.
+// no pose or image size can overflow the conversion to int. The lab's pose
+// squares (ComputePoseSquares) take the same sums for several rows at once.
 template <class Visit>
 void ForEachSampleSquare(const PoseSteps& pose, float scale, int columns, int rows, Visit visit);
 

@@ -164,6 +164,32 @@ TEST_F(LabRecognize, TheNumberOfThreadsChangesNothing)
     EXPECT_EQ(csvs[2], csvs[0]);
 }
 
+// A CSV of many chunks (about 200 KB, written a part at a time) holds every
+// sample once, in order, each row whole.
+TEST_F(LabRecognize, CsvOfManyChunksHoldsEverySampleOnceInOrder)
+{
+    constexpr int Poses = 300;
+    constexpr int Seed = 4;
+    const LabRun run = RunLabProgram({"recognize", "--images", ShippedImages(), "--poses", std::to_string(Poses),
+                                      "--seed", std::to_string(Seed), "--csv", Path("m.csv")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    QFile file(QString::fromStdString(Path("m.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 2 * 64 * 1024);
+    EXPECT_TRUE(bytes.endsWith('\n'));
+
+    const std::vector<CsvRow> rows = ReadCsv(Path("m.csv"));
+    ASSERT_EQ(rows.size(), std::size_t(ObjectCount * Poses));
+    const std::vector<Pose> poses = RandomPoses(Poses, Seed);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].object, int(i) / Poses) << "row " << i + 1;
+        ASSERT_EQ(rows[i].pose, poses[i % Poses]) << "row " << i + 1;
+        ASSERT_TRUE(rows[i].chosen >= 0 && rows[i].chosen < ObjectCount) << "row " << i + 1;
+        ASSERT_FALSE(rows[i].margin.empty()) << "row " << i + 1;
+    }
+}
+
 // The report gives the accuracy overall and per object, where each object
 // fails, and the confusions, all agreeing with the samples.
 TEST_F(LabRecognize, ReportAgreesWithTheSamples)

@@ -350,7 +350,9 @@ TEST(Invariance, TurnedAndScaledShapeKeepsPhi1ToPhi4)
 // The library's passes skip background a block at a time; they must give the
 // same record as the plain pixel-by-pixel computation on any image. The
 // widest noise images have column sums beyond 2^24, where the first pass's
-// float sums no longer stay exact.
+// float sums no longer stay exact; those of 256 and 257 columns are the
+// widest whose column factors the fused pass finds beforehand and the
+// narrowest whose it finds pixel by pixel.
 
 std::vector<std::pair<std::string, TestImage>> VariedImages()
 {
@@ -358,7 +360,7 @@ std::vector<std::pair<std::string, TestImage>> VariedImages()
     std::mt19937 random(20240611);
     const PixelColor colors[] = {Black, 0xFFFFFE, 0xFEFFFF, 0xFFFEFF, 0x3366CC, 0x7F7F7F};
     const int sizes[][2] = {{1, 1}, {1, 9}, {7, 3}, {8, 8}, {9, 9}, {16, 2}, {17, 5}, {33, 20}, {48, 3}, {65, 4},
-                           {100, 80}, {200, 200}, {1500, 100}};
+                           {100, 80}, {200, 200}, {256, 3}, {257, 3}, {1500, 100}};
     for (double density : {0.02, 0.3, 0.5, 0.97}) {
         for (const auto& size : sizes) {
             TestImage image(size[0], size[1], static_cast<int>(random() % 4));

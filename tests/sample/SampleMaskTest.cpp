@@ -68,6 +68,45 @@ TEST(SquareReach, SquaresFartherApartNeverOverlapInAnyPose)
     EXPECT_GT(overlapsAtReach, 0);
 }
 
+// The squares of a pose's table are the walk's (ForEachSampleSquare) clipped
+// to the sample: in every pose for the image size, and at a spread of poses
+// for a larger walk whose rows do not fill the last of the groups of rows the
+// table is found in.
+TEST(PoseSquares, AreTheWalksSquaresClippedToTheSample)
+{
+    struct Walk {
+        int columns;
+        int rows;
+        int poseStride;
+    };
+    const auto clip = [](int edge) { return static_cast<std::uint8_t>(std::clamp(edge, 0, SampleSize)); };
+    PoseSquares table;
+    std::vector<ClippedSquare> walked;
+    for (const Walk walk : {Walk{ImageWidth, ImageHeight, 1}, Walk{240, 203, 37}}) {
+        for (int index = 0; index < PoseCount(); index += walk.poseStride) {
+            const Pose pose = PoseAt(index);
+            const float scale = ScaleOfStep(pose.scaleStep);
+            walked.clear();
+            ForEachSampleSquare(PoseStepsOf(pose.angle, scale), scale, walk.columns, walk.rows,
+                                [&](int, int, const SampleSquare& square) {
+                                    walked.push_back({clip(square.left), clip(square.top), clip(square.right),
+                                                      clip(square.bottom)});
+                                });
+            ComputePoseSquares(pose, walk.columns, walk.rows, table);
+            ASSERT_EQ(table.squares.size(), walked.size());
+            for (std::size_t i = 0; i < walked.size(); ++i) {
+                const ClippedSquare& a = table.squares[i];
+                const ClippedSquare& b = walked[i];
+                ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+                    << walk.columns << " x " << walk.rows << ", angle " << pose.angle << ", step " << pose.scaleStep
+                    << ", pixel (" << i % walk.columns << ", " << i / walk.columns << "): " << int(a.left) << " "
+                    << int(a.top) << " " << int(a.right) << " " << int(a.bottom) << " instead of " << int(b.left)
+                    << " " << int(b.top) << " " << int(b.right) << " " << int(b.bottom);
+            }
+        }
+    }
+}
+
 // Where the mask and the sample drawn on white differ: each pixel whose bit
 // is not the sample's shape, and each shape bit outside the rows the drawing
 // says it painted. Empty when the mask is the sample's shape.
