@@ -47,7 +47,9 @@ def chromium(profile):
     options.binary_location = '/usr/bin/chromium'
     for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--user-data-dir=' + profile]:
+                     '--user-data-dir=' + profile,
+                     # a Turkish browser: the page speaks the game's own language
+                     '--accept-lang=tr-TR,tr']:
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {

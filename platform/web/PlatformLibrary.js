@@ -386,6 +386,21 @@ mergeInto(LibraryManager.library, {
   quelvara_screen_width: function() {
     return Math.round(screen.width * (window.devicePixelRatio || 1));
   },
+  quelvara_browser_languages: function(into, capacity) {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                        : [navigator.language || ''];
+    stringToUTF8(languages.filter((tag) => tag).map((tag) => tag.replace(/-/g, '_')).join(':'), into, capacity);
+  },
+  // The page's storage may be off (a private window, a school's policy):
+  // then nothing is kept, and nothing fails.
+  quelvara_remembered_language: function(into, capacity) {
+    let language = null;
+    try { language = localStorage.getItem('quelvara.language'); } catch (error) {}
+    stringToUTF8(language || '', into, capacity);
+  },
+  quelvara_remember_language: function(language) {
+    try { localStorage.setItem('quelvara.language', UTF8ToString(language)); } catch (error) {}
+  },
   // Asked for every number written: the language's separator is found once.
   quelvara_decimal_separator__deps: ['$QuelvaraUI'],
   quelvara_decimal_separator: function(into) {

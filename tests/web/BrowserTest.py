@@ -82,7 +82,9 @@ def start_chromium(profile):
     options.binary_location = CHROMIUM
     for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--user-data-dir=' + profile, '--window-size=1280,800', '--lang=tr-TR']:
+                     '--user-data-dir=' + profile, '--window-size=1280,800',
+                     # a Turkish browser, as the game's own players have
+                     '--lang=tr-TR', '--accept-lang=tr-TR,tr']:
         options.add_argument(argument)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -555,6 +557,84 @@ class ImageSets(PageTest):
             text = self.wait_for_box()
         self.assertEqual('Seçilen dizininde resim_0_0.bmp yok.', text)
         self.answer_box()
+
+
+class Languages(PageTest):
+    """The page speaks the program's languages: Turkish unless asked."""
+
+    def captions(self):
+        return self.js('''return [...document.querySelectorAll("#form .q-control")].filter((e) => !e.hidden)
+                              .map((e) => (e.querySelector(".q-group-caption") || e).textContent)''')
+
+    def page_language(self):
+        return (self.js('return document.documentElement.lang'),
+                self.js('return document.getElementById("set-secimi").textContent.trim()'))
+
+    def with_browser_languages(self, languages, action):
+        """The action with the browser asking for these languages first."""
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
+            Object.defineProperty(navigator, "languages", {get: () => %r, configurable: true});
+            Object.defineProperty(navigator, "language", {get: () => %r, configurable: true});''' % (languages, languages[0])})
+        try:
+            action()
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+
+    def forget_the_chosen_language(self):
+        self.driver.get(self.server.url('sw.js'))
+        self.js('localStorage.clear()')
+
+    def test_turkish_unless_english_is_asked_then_remembered(self):
+        self.forget_the_chosen_language()
+        self.open('?seed=3')
+        self.assertIn('Bilgisayar yerleştirsin', self.captions())
+        self.assertEqual(('tr', 'Kendi resim setim…'), self.page_language())
+        # ?lang= chooses as --language does: the program, its boxes and the page.
+        self.open('?seed=3&lang=en')
+        self.assertIn('Let the computer place it', self.captions())
+        self.assertEqual(('en', 'A set of my own…'), self.page_language())
+        self.click_control('Letters')
+        self.wait_idle()
+        self.click_control('Times')
+        self.wait_idle()
+        messages = []
+        for _ in range(5):
+            self.click_control('Let the computer place it')
+            self.wait_idle()
+            if self.box():
+                messages.append(self.answer_box())
+                self.wait_idle()
+        self.assertTrue(messages, 'no wrong choice in five Times letters')
+        for text, buttons in messages:
+            self.assertRegex(text, r'^The computer made a mistake: ')
+            self.assertEqual(['OK'], buttons)
+        # The choice is kept for the next visits, until another is made.
+        self.open('?seed=3')
+        self.assertIn('Let the computer place it', self.captions())
+        self.open('?seed=3&lang=tr')
+        self.assertIn('Bilgisayar yerleştirsin', self.captions())
+        self.open('?seed=3')
+        self.assertEqual(('tr', 'Kendi resim setim…'), self.page_language())
+
+    def test_the_browsers_languages_choose_where_none_was_chosen(self):
+        cases = [(['en-GB', 'en'], 'Let the computer place it', 'en'),
+                 (['de-DE', 'en-US'], 'Let the computer place it', 'en'),  # the first the program speaks
+                 (['de-DE', 'fr'], 'Bilgisayar yerleştirsin', 'tr')]       # none: Turkish
+        for languages, caption, language in cases:
+            with self.subTest(languages=languages):
+                self.forget_the_chosen_language()
+                self.with_browser_languages(languages, lambda: self.open('?seed=1'))
+                self.assertIn(caption, self.captions())
+                self.assertEqual(language, self.page_language()[0])
+
+    def test_an_unknown_language_gets_the_desktops_answer(self):
+        self.forget_the_chosen_language()
+        self.driver.get(self.server.url('?lang=xx'))
+        self.assertEqual('Bilinmeyen dil: xx. Seçilebilen diller: tr, en', self.wait_for_box().rstrip('.'))
+        self.answer_box()
+        self.wait(lambda: 'Quelvara kapandı' in self.js('return document.getElementById("durum").textContent'),
+                  'the end of the program')
 
 
 class OldBrowsersAndOffline(PageTest):
