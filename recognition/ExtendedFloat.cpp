@@ -5,7 +5,102 @@
 
 namespace {
 
-using Wide128 = unsigned __int128;
+// A 128-bit unsigned integer in two 64-bit halves. WebAssembly and other
+// 32- and 64-bit targets without a native 128-bit type would call library
+// helpers for every shift, product and quotient of the compiler's own; these
+// are the few the arithmetic needs, inline.
+class Wide128 {
+public:
+    constexpr Wide128() = default;
+    constexpr Wide128(std::uint64_t low) : low_(low) {}
+    constexpr Wide128(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
+
+    constexpr std::uint64_t High() const { return high_; }
+    constexpr std::uint64_t Low() const { return low_; }
+    explicit constexpr operator std::uint64_t() const { return low_; }
+
+    // Shifts by 0 to 127 bits.
+    friend constexpr Wide128 operator<<(Wide128 x, int n)
+    {
+        if (n == 0)
+            return x;
+        if (n >= 64)
+            return {x.low_ << (n - 64), 0};
+        return {(x.high_ << n) | (x.low_ >> (64 - n)), x.low_ << n};
+    }
+    friend constexpr Wide128 operator>>(Wide128 x, int n)
+    {
+        if (n == 0)
+            return x;
+        if (n >= 64)
+            return {0, x.high_ >> (n - 64)};
+        return {x.high_ >> n, (x.low_ >> n) | (x.high_ << (64 - n))};
+    }
+    Wide128& operator<<=(int n) { return *this = *this << n; }
+
+    friend constexpr Wide128 operator|(Wide128 a, Wide128 b) { return {a.high_ | b.high_, a.low_ | b.low_}; }
+    friend constexpr Wide128 operator&(Wide128 a, Wide128 b) { return {a.high_ & b.high_, a.low_ & b.low_}; }
+    friend constexpr Wide128 operator+(Wide128 a, Wide128 b)
+    {
+        const std::uint64_t low = a.low_ + b.low_;
+        return {a.high_ + b.high_ + (low < a.low_), low};
+    }
+    friend constexpr Wide128 operator-(Wide128 a, Wide128 b)
+    {
+        return {a.high_ - b.high_ - (a.low_ < b.low_), a.low_ - b.low_};
+    }
+    friend constexpr bool operator==(Wide128 a, Wide128 b) = default;
+    friend constexpr bool operator<(Wide128 a, Wide128 b)
+    {
+        return a.high_ != b.high_ ? a.high_ < b.high_ : a.low_ < b.low_;
+    }
+    friend constexpr bool operator>(Wide128 a, Wide128 b) { return b < a; }
+
+private:
+    std::uint64_t high_ = 0;
+    std::uint64_t low_ = 0;
+};
+
+constexpr std::uint64_t LowHalf = 0xFFFFFFFF;
+
+// The full product of two 64-bit integers, from four 32 x 32-bit products.
+constexpr Wide128 Product(std::uint64_t a, std::uint64_t b)
+{
+    const std::uint64_t a0 = a & LowHalf, a1 = a >> 32;
+    const std::uint64_t b0 = b & LowHalf, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & LowHalf) + (p10 & LowHalf);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & LowHalf)};
+}
+
+// The quotient of a 128-bit integer by a 64-bit one whose top bit is set,
+// when the quotient fits in 64 bits (the dividend's high half is below the
+// divisor), and the remainder: long division in 32-bit digits (Knuth's
+// algorithm D, as Hacker's Delight writes it for two digits).
+constexpr std::uint64_t Quotient(Wide128 dividend, std::uint64_t divisor, std::uint64_t& remainder)
+{
+    constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = divisor >> 32, d0 = divisor & LowHalf;
+    const std::uint64_t top = dividend.High();
+    const std::uint64_t n1 = dividend.Low() >> 32, n0 = dividend.Low() & LowHalf;
+    // Each digit estimated from the divisor's top digit, then corrected.
+    const auto digit = [&](std::uint64_t upper, std::uint64_t next) {
+        std::uint64_t q = upper / d1;
+        std::uint64_t rest = upper - q * d1;
+        while (q >= Digit || q * d0 > ((rest << 32) | next)) {
+            --q;
+            rest += d1;
+            if (rest >= Digit)
+                break;
+        }
+        return q;
+    };
+    const std::uint64_t q1 = digit(top, n1);
+    const std::uint64_t middle = (top << 32) + n1 - q1 * divisor;
+    const std::uint64_t q0 = digit(middle, n0);
+    remainder = (middle << 32) + n0 - q0 * divisor;
+    return (q1 << 32) | q0;
+}
 
 constexpr int ExponentBias = ExtendedFloat::ExponentBias;
 constexpr int MaxBiasedExponent = ExtendedFloat::MaxBiasedExponent;
@@ -20,8 +115,7 @@ constexpr int MinLastBitExponent = 1 - LastBitOffset;
 
 int LeadingZeros(Wide128 value)
 {
-    const auto high = std::uint64_t(value >> 64);
-    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(value));
+    return value.High() != 0 ? std::countl_zero(value.High()) : 64 + std::countl_zero(value.Low());
 }
 
 // A finite value taken apart: magnitude significand x 2^exponent.
@@ -124,13 +218,13 @@ RoundedParts RoundToPrecision(Wide128 value, int exponent, bool sticky, int prec
     if (dropped > 128) {
         rest = true;
     } else if (dropped == 128) {
-        half = (value >> 127) != 0;
-        rest = rest || (value << 1) != 0;
+        half = (value >> 127) != Wide128{};
+        rest = rest || (value << 1) != Wide128{};
     } else {
         kept = std::uint64_t(value >> dropped);
         const Wide128 halfBit = Wide128{1} << (dropped - 1);
-        half = (value & halfBit) != 0;
-        rest = rest || (value & (halfBit - 1)) != 0;
+        half = (value & halfBit) != Wide128{};
+        rest = rest || (value & (halfBit - 1)) != Wide128{};
     }
     if (half && (rest || (kept & 1))) {
         ++kept;
@@ -191,15 +285,72 @@ std::uint64_t ToBinary(ExtendedFloat x, int fractionBits, int exponentBits)
     return sign | (std::uint64_t(biased) << exponentShift) | (r.significand & (leadingBit - 1));
 }
 
+// Most values the moments meet are floats, their differences and their
+// products: exact in double. Where the operands are doubles and double
+// arithmetic gives the exact result, that result is the extended one too,
+// and storing it rounds it once either way; only the other cases are done in
+// full.
+
+// The double equal to x, when x is a normal double or zero.
+bool AsDouble(ExtendedFloat x, double& value)
+{
+    constexpr int DroppedBits = SignificandBits - 53;
+    constexpr std::uint64_t DroppedMask = (std::uint64_t{1} << DroppedBits) - 1;
+    constexpr int DoubleBias = 1023;
+    const int biased = x.SignAndExponent() & MaxBiasedExponent;
+    const std::uint64_t sign = std::uint64_t(IsNegative(x)) << 63;
+    if (biased == 0 && x.Significand() == 0) {
+        value = BitCast<double>(sign);
+        return true;
+    }
+    const int unbiased = biased - ExponentBias;
+    if ((x.Significand() & DroppedMask) != 0 || (x.Significand() & IntegerBit) == 0 || unbiased < 1 - DoubleBias ||
+        unbiased > DoubleBias)
+        return false;
+    const std::uint64_t fraction = (x.Significand() & ~IntegerBit) >> DroppedBits;
+    value = BitCast<double>(sign | (std::uint64_t(unbiased + DoubleBias) << 52) | fraction);
+    return true;
+}
+
+// The number of significant bits of a double's significand.
+int SignificantBits(double value)
+{
+    const std::uint64_t bits = BitCast<std::uint64_t>(value);
+    const std::uint64_t significand = (bits & 0xFFFFFFFFFFFFF) | (std::uint64_t{1} << 52);
+    return 53 - std::countr_zero(significand);
+}
+
+bool IsNormalOrZero(double value)
+{
+    const std::uint64_t exponent = BitCast<std::uint64_t>(value) >> 52 & 0x7FF;
+    return value == 0 || (exponent != 0 && exponent != 0x7FF);
+}
+
+// The exact sum in double, when there is one (Knuth's two-sum: the error of
+// the rounded sum, itself exact).
+bool ExactSum(double a, double b, double& sum)
+{
+    sum = a + b;
+    const double bPart = sum - a;
+    const double error = (a - (sum - bPart)) + (b - bPart);
+    return error == 0 && IsNormalOrZero(sum);
+}
+
 } // namespace
 
 ExtendedFloat::operator float() const
 {
+    double value = 0;
+    if (AsDouble(*this, value))
+        return static_cast<float>(value);
     return BitCast<float>(std::uint32_t(ToBinary(*this, 23, 8)));
 }
 
 ExtendedFloat::operator double() const
 {
+    double value = 0;
+    if (AsDouble(*this, value))
+        return value;
     return BitCast<double>(ToBinary(*this, 52, 11));
 }
 
@@ -223,6 +374,11 @@ ExtendedFloat::operator std::int64_t() const
 
 ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b)
 {
+    double da = 0;
+    double db = 0;
+    double sum = 0;
+    if (AsDouble(a, da) && AsDouble(b, db) && ExactSum(da, db, sum))
+        return sum;
     const Kind ka = KindOf(a);
     const Kind kb = KindOf(b);
     if (ka == Kind::NaN || kb == Kind::NaN)
@@ -248,7 +404,7 @@ ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b)
     if (shift >= 127)
         smaller = 1;
     else if (shift > 0)
-        smaller = (smaller >> shift) | Wide128((smaller & ((Wide128{1} << shift) - 1)) != 0);
+        smaller = (smaller >> shift) | Wide128((smaller & ((Wide128{1} << shift) - 1)) != Wide128{});
     const int exponent = pa.exponent - GuardBits;
     if (pa.negative == pb.negative)
         return Packed(pa.negative, exponent, larger + smaller, false);
@@ -268,6 +424,13 @@ ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b)
 
 ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b)
 {
+    double da = 0;
+    double db = 0;
+    if (AsDouble(a, da) && AsDouble(b, db) && SignificantBits(da) + SignificantBits(db) <= 53) {
+        const double product = da * db;
+        if (IsNormalOrZero(product) && (product != 0 || da == 0 || db == 0))
+            return product;
+    }
     const Kind ka = KindOf(a);
     const Kind kb = KindOf(b);
     if (ka == Kind::NaN || kb == Kind::NaN)
@@ -279,7 +442,7 @@ ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b)
         return Zero(negative);
     const Parts pa = PartsOf(a);
     const Parts pb = PartsOf(b);
-    return Packed(negative, pa.exponent + pb.exponent, Wide128{pa.significand} * pb.significand, false);
+    return Packed(negative, pa.exponent + pb.exponent, Product(pa.significand, pb.significand), false);
 }
 
 ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b)
@@ -308,12 +471,11 @@ ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b)
     // from the remainder: 128 quotient bits, and the last remainder sticky.
     const int dividendShift = dividend >= divisor ? 63 : 64;
     const Wide128 numerator = Wide128{dividend} << dividendShift;
-    const std::uint64_t high = std::uint64_t(numerator / divisor);
-    const Wide128 remainder = numerator % divisor;
-    const Wide128 next = remainder << 64;
-    const std::uint64_t low = std::uint64_t(next / divisor);
-    const bool sticky = next % divisor != 0;
-    return Packed(negative, exponent - dividendShift - 64, (Wide128{high} << 64) | low, sticky);
+    std::uint64_t remainder = 0;
+    const std::uint64_t high = Quotient(numerator, divisor, remainder);
+    const std::uint64_t low = Quotient(Wide128{remainder, 0}, divisor, remainder);
+    const bool sticky = remainder != 0;
+    return Packed(negative, exponent - dividendShift - 64, Wide128{high, low}, sticky);
 }
 
 ExtendedFloat::Order ExtendedFloat::Compare(ExtendedFloat a, ExtendedFloat b)
@@ -327,8 +489,8 @@ ExtendedFloat::Order ExtendedFloat::Compare(ExtendedFloat a, ExtendedFloat b)
     // The encodings order the magnitudes: the exponent first, then the
     // significand. Zero is the smallest magnitude of either sign.
     const auto magnitude = [](ExtendedFloat x, Kind kind) {
-        return kind == Kind::Zero ? Wide128{0}
-                                  : (Wide128(x.SignAndExponent() & MaxBiasedExponent) << 64) | x.Significand();
+        return kind == Kind::Zero ? Wide128{}
+                                  : Wide128{std::uint64_t(x.SignAndExponent() & MaxBiasedExponent), x.Significand()};
     };
     const bool na = ka != Kind::Zero && IsNegative(a);
     const bool nb = kb != Kind::Zero && IsNegative(b);

@@ -39,6 +39,8 @@ package_packages=(
 developer_packages=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the browser's table of the catalogues, written by Python, held against lrelease's
+  python3
   # the moment benchmark's comparison with OpenCV (benchmarks only)
   libopencv-dev
   # a real X display for the GUI tests and for playing without a screen

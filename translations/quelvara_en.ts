@@ -353,6 +353,34 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Kendi resim setim…</source>
+        <translation>A set of my own…</translation>
+    </message>
+    <message>
+        <source>quelvara-lab make-set ile yapılmış bir resim klasörü: dosyalar yalnızca bu cihazda okunur, hiçbir yere gönderilmez</source>
+        <translation>A folder of pictures made by quelvara-lab make-set: its files are read on this device only and sent nowhere</translation>
+    </message>
+    <message>
+        <source>Yerleşik resim seti</source>
+        <translation>Built-in image set</translation>
+    </message>
+    <message>
+        <source>Quelvara yükleniyor…</source>
+        <translation>Quelvara is loading…</translation>
+    </message>
+    <message>
+        <source>Quelvara kapandı. Yeniden başlatmak için sayfayı yenileyin.</source>
+        <translation>Quelvara has closed. Reload the page to start it again.</translation>
+    </message>
+    <message>
+        <source>Seçilen</source>
+        <extracomment>Stands for the folder&apos;s name in &quot;%1 dizininde %2 yok.&quot; when the browser gives the files without it.</extracomment>
+        <translation>the chosen files</translation>
+    </message>
+</context>
+<context>
     <name>SampleComparison</name>
     <message>
         <source>Örnek resimde hiç şekil pikseli yok: momentler hesaplanamaz</source>

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -82,4 +83,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_game_state(std::int32_t* into)
 extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t quelvara_surface_pixel(int x, int y)
 {
     return Form1 ? Form1->Canvas()->Pixels(x, y) : clWhite;
+}
+
+// How far a text advances in the window canvas's font, as the program finds
+// it, and that font's name (into at most capacity bytes) and pixel size.
+extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_text_advance(const char* text)
+{
+    return Form1 ? Form1->Canvas()->TextWidth(text) : -1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_form_font(char* name, int capacity)
+{
+    if (!Form1 || capacity <= 0)
+        return -1;
+    const TFont& font = Form1->Canvas()->Font;
+    const std::size_t length = std::min(font.Name.size(), std::size_t(capacity - 1));
+    std::copy_n(font.Name.begin(), length, name);
+    name[length] = '\0';
+    return std::abs(font.Height);
 }

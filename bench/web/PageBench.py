@@ -26,7 +26,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 OPENINGS = 5
-MOVES = 25
+# Moves timed: enough for a steady median on a machine shared with other work.
+MOVES = 60
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -46,7 +47,9 @@ def chromium(profile):
     options.binary_location = '/usr/bin/chromium'
     for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--user-data-dir=' + profile]:
+                     '--user-data-dir=' + profile,
+                     # a Turkish browser: the page speaks the game's own language
+                     '--accept-lang=tr-TR,tr']:
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
@@ -99,8 +102,9 @@ def main():
                 wait(driver, 'return quelvara.idle()')
                 continue  # a move that waited for its box is not timed
             moves.append(driver.execute_script('return quelvara.lastEventMilliseconds()'))
-        print('one "Bilgisayar yerleştirsin" in the page: median %.2f ms, fastest %.2f ms over %d moves'
-              % (statistics.median(moves), min(moves), len(moves)))
+        moves.sort()
+        print('one "Bilgisayar yerleştirsin" in the page: median %.2f ms, lower quartile %.2f ms, fastest %.2f ms'
+              ' over %d moves' % (statistics.median(moves), moves[len(moves) // 4], moves[0], len(moves)))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)

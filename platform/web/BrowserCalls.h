@@ -60,6 +60,13 @@ void quelvara_program_ended();
 // The screen's width and height in its own pixels.
 int quelvara_screen_width();
 int quelvara_screen_height();
+// The browser's languages, most wanted first, as gettext's LANGUAGE list
+// ("en_GB:en:tr"), into at most capacity bytes.
+void quelvara_browser_languages(char* into, int capacity);
+// The language kept from an earlier choice in the page, into at most
+// capacity bytes; empty when there is none or the browser keeps nothing.
+void quelvara_remembered_language(char* into, int capacity);
+void quelvara_remember_language(const char* language);
 // The decimal separator of the browser's language, into at most 8 bytes.
 void quelvara_decimal_separator(char* into);
 // Plays the WAV bytes, replacing a sound still playing; false when the

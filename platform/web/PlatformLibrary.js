@@ -105,23 +105,22 @@ mergeInto(LibraryManager.library, {
           columns[x] = k * 3;
         }
         const image = new ImageData(width, height);
-        const rgba = image.data;
+        // A screen pixel is written at once: red, green, blue and an opaque
+        // alpha, in the order of the bytes in memory (little-endian).
+        const rgba = new Uint32Array(image.data.buffer);
         const pointer = this.source.pointer, stride = this.source.stride;
         let row = t, filled = -1;
         for (let y = 0; y < height; ++y) {
           while (this.at(row + 1) <= top + y) ++row;
-          const to = y * width * 4;
+          const to = y * width;
           if (row === filled) { // the same surface row: the screen row above again
-            rgba.copyWithin(to, to - width * 4, to);
+            rgba.copyWithin(to, to - width, to);
             continue;
           }
           const from = pointer + row * stride;
-          for (let x = 0, at = to; x < width; ++x, at += 4) {
+          for (let x = 0; x < width; ++x) {
             const pixel = from + columns[x];
-            rgba[at] = HEAPU8[pixel + 2];
-            rgba[at + 1] = HEAPU8[pixel + 1];
-            rgba[at + 2] = HEAPU8[pixel];
-            rgba[at + 3] = 255;
+            rgba[to + x] = 0xFF000000 | (HEAPU8[pixel] << 16) | (HEAPU8[pixel + 1] << 8) | HEAPU8[pixel + 2];
           }
           filled = row;
         }
@@ -325,6 +324,9 @@ mergeInto(LibraryManager.library, {
     // the scale it is shown at, for checking the screen against them.
     Module.page.surfacePixels = (area) => QuelvaraUI.surface.unitPixels(area);
     Module.page.textAreas = () => QuelvaraUI.surface.texts.map((text) => text.area);
+    // A text's width as the browser lays it out whole, in pixels and their fractions.
+    Module.page.browserTextWidth = (family, pixelSize, text) =>
+      QuelvaraUI.contextIn(family, pixelSize).measureText(text).width;
     Module.page.surfaceScale = () => QuelvaraUI.surface.scale;
   },
 
@@ -395,6 +397,21 @@ mergeInto(LibraryManager.library, {
   },
   quelvara_screen_height: function() {
     return Math.round(screen.height * (window.devicePixelRatio || 1));
+  },
+  quelvara_browser_languages: function(into, capacity) {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                        : [navigator.language || ''];
+    stringToUTF8(languages.filter((tag) => tag).map((tag) => tag.replace(/-/g, '_')).join(':'), into, capacity);
+  },
+  // The page's storage may be off (a private window, a school's policy):
+  // then nothing is kept, and nothing fails.
+  quelvara_remembered_language: function(into, capacity) {
+    let language = null;
+    try { language = localStorage.getItem('quelvara.language'); } catch (error) {}
+    stringToUTF8(language || '', into, capacity);
+  },
+  quelvara_remember_language: function(language) {
+    try { localStorage.setItem('quelvara.language', UTF8ToString(language)); } catch (error) {}
   },
   // Asked for every number written: the language's separator is found once.
   quelvara_decimal_separator__deps: ['$QuelvaraUI'],

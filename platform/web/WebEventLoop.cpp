@@ -11,9 +11,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <deque>
+#include <vector>
 
 namespace {
+
+// Room for the browser's list of languages.
+constexpr int LanguagesCapacity = 1024;
 
 std::deque<std::function<void()>> postedWork;
 bool running = false;
@@ -45,8 +50,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quelvara_run_posted_work()
     ShowForms();
 }
 
-// The page is ready when the program starts: nothing to make.
-void TApplication::Initialize() {}
+// The page is ready when the program starts: nothing to make. The program's
+// environment is the browser's: Emscripten gives LANG from the browser's
+// first language; the whole list goes into LANGUAGE, as gettext reads it, so
+// the locale is read as on the desktop (SystemLanguage.h).
+void TApplication::Initialize()
+{
+    std::vector<char> languages(LanguagesCapacity);
+    quelvara_browser_languages(languages.data(), LanguagesCapacity);
+    setenv("LANGUAGE", languages.data(), 1);
+}
 
 void TApplication::Run()
 {

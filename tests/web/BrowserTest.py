@@ -82,7 +82,9 @@ def start_chromium(profile):
     options.binary_location = CHROMIUM
     for argument in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--user-data-dir=' + profile, '--window-size=1280,800', '--lang=tr-TR']:
+                     '--user-data-dir=' + profile, '--window-size=1280,800',
+                     # a Turkish browser, as the game's own players have
+                     '--lang=tr-TR', '--accept-lang=tr-TR,tr']:
         options.add_argument(argument)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -382,6 +384,21 @@ class GameInThePage(PageTest):
                 self.mouse('mouseReleased', 620, 300, 0)
                 self.wait_idle()
 
+    def test_texts_advance_as_far_as_the_browser_lays_them_out_whole(self):
+        # The program sums a text's width from parts it has measured: it must
+        # come to the browser's width of the whole text, for texts with and
+        # without kerned pairs, as the value rows and boxes write them.
+        self.open()
+        texts = ['Aktif:', 'Yerleş.:', 'Oran: ', 'OrtOran: 1036.95861816406', 'OrtOran: 70669.21875',
+                 'FarkKareToplam x 100: 0.340314023196697', 'FarkKareToplam x 100: 11.1111', '-929824',
+                 '17155292', '1111', '11', '1', '-1', 'İçinde değil', 'Şekil kutunun içinde değil',
+                 'AVAVAV To Ta Ye', 'ffi fl fi', 'Bilgisayar hata yaptı: (1_2),(3|4,56) doğru yere',
+                 'ğüşıöçĞÜŞİÖÇ', 'x', ' ', '  4', 'LT Ty', "Wa'Yo", 'Kendi resim setim…', 'Δ ж 中']
+        texts += [str(n) for n in (7, 10, 19, 71, 101, 111, 117, 1001, 2048, -358143862, 4653753)]
+        advances = {text: self.js('return quelvara.textAdvances(arguments[0])', text) for text in texts}
+        self.assertEqual({}, {text: pair for text, pair in advances.items() if pair[0] != pair[1]})
+        self.assertTrue(all(pair[0] > 0 for pair in advances.values()), advances)
+
     def test_a_resized_window_shows_what_a_page_opened_at_that_size_shows(self):
         whole_form = (0, 0, 844, 552)
         self.open('?seed=6', screen=PHONE)
@@ -554,6 +571,84 @@ class ImageSets(PageTest):
             text = self.wait_for_box()
         self.assertEqual('Seçilen dizininde resim_0_0.bmp yok.', text)
         self.answer_box()
+
+
+class Languages(PageTest):
+    """The page speaks the program's languages: Turkish unless asked."""
+
+    def captions(self):
+        return self.js('''return [...document.querySelectorAll("#form .q-control")].filter((e) => !e.hidden)
+                              .map((e) => (e.querySelector(".q-group-caption") || e).textContent)''')
+
+    def page_language(self):
+        return (self.js('return document.documentElement.lang'),
+                self.js('return document.getElementById("set-secimi").textContent.trim()'))
+
+    def with_browser_languages(self, languages, action):
+        """The action with the browser asking for these languages first."""
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
+            Object.defineProperty(navigator, "languages", {get: () => %r, configurable: true});
+            Object.defineProperty(navigator, "language", {get: () => %r, configurable: true});''' % (languages, languages[0])})
+        try:
+            action()
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+
+    def forget_the_chosen_language(self):
+        self.driver.get(self.server.url('sw.js'))
+        self.js('localStorage.clear()')
+
+    def test_turkish_unless_english_is_asked_then_remembered(self):
+        self.forget_the_chosen_language()
+        self.open('?seed=3')
+        self.assertIn('Bilgisayar yerleştirsin', self.captions())
+        self.assertEqual(('tr', 'Kendi resim setim…'), self.page_language())
+        # ?lang= chooses as --language does: the program, its boxes and the page.
+        self.open('?seed=3&lang=en')
+        self.assertIn('Let the computer place it', self.captions())
+        self.assertEqual(('en', 'A set of my own…'), self.page_language())
+        self.click_control('Letters')
+        self.wait_idle()
+        self.click_control('Times')
+        self.wait_idle()
+        messages = []
+        for _ in range(5):
+            self.click_control('Let the computer place it')
+            self.wait_idle()
+            if self.box():
+                messages.append(self.answer_box())
+                self.wait_idle()
+        self.assertTrue(messages, 'no wrong choice in five Times letters')
+        for text, buttons in messages:
+            self.assertRegex(text, r'^The computer made a mistake: ')
+            self.assertEqual(['OK'], buttons)
+        # The choice is kept for the next visits, until another is made.
+        self.open('?seed=3')
+        self.assertIn('Let the computer place it', self.captions())
+        self.open('?seed=3&lang=tr')
+        self.assertIn('Bilgisayar yerleştirsin', self.captions())
+        self.open('?seed=3')
+        self.assertEqual(('tr', 'Kendi resim setim…'), self.page_language())
+
+    def test_the_browsers_languages_choose_where_none_was_chosen(self):
+        cases = [(['en-GB', 'en'], 'Let the computer place it', 'en'),
+                 (['de-DE', 'en-US'], 'Let the computer place it', 'en'),  # the first the program speaks
+                 (['de-DE', 'fr'], 'Bilgisayar yerleştirsin', 'tr')]       # none: Turkish
+        for languages, caption, language in cases:
+            with self.subTest(languages=languages):
+                self.forget_the_chosen_language()
+                self.with_browser_languages(languages, lambda: self.open('?seed=1'))
+                self.assertIn(caption, self.captions())
+                self.assertEqual(language, self.page_language()[0])
+
+    def test_an_unknown_language_gets_the_desktops_answer(self):
+        self.forget_the_chosen_language()
+        self.driver.get(self.server.url('?lang=xx'))
+        self.assertEqual('Bilinmeyen dil: xx. Seçilebilen diller: tr, en', self.wait_for_box().rstrip('.'))
+        self.answer_box()
+        self.wait(lambda: 'Quelvara kapandı' in self.js('return document.getElementById("durum").textContent'),
+                  'the end of the program')
 
 
 class OldBrowsersAndOffline(PageTest):

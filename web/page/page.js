@@ -19,7 +19,52 @@ const canvas = document.getElementById('yuzey');
 const status = document.getElementById('durum');
 const boxes = document.getElementById('kutular');
 const setInput = document.getElementById('set-dosyalari');
+const setChoice = document.getElementById('set-secimi');
+const setChoiceCaption = document.getElementById('set-secimi-yazi');
 const shippedSetButton = document.getElementById('yerlesik-set');
+
+// ------------------------------------------------------------ the texts
+
+// The page's own texts, in the language the program speaks once it has
+// chosen it (web/PageTexts.cpp); Turkish, as the page is written, before.
+const pageTexts = {
+  language: 'tr',
+  chooseSet: setChoiceCaption.textContent,
+  chooseSetHint: setChoice.title,
+  shippedSet: shippedSetButton.textContent,
+  loading: 'Quelvara yükleniyor…',
+  ended: 'Quelvara kapandı. Yeniden başlatmak için sayfayı yenileyin.',
+  chosenFiles: 'Seçilen',
+  noMarkerFile: '%1 dizininde %2 yok.',
+  ok: 'Tamam',
+};
+let statusText = 'loading'; // the text the status line shows, by name
+
+function showStatus(name) {
+  statusText = name;
+  status.hidden = false;
+  status.className = '';
+  status.textContent = pageTexts[name];
+}
+
+function speakProgramLanguage() {
+  for (const name of Object.keys(pageTexts)) {
+    const text = program.ccall('quelvara_page_text', 'string', ['string'], [name]);
+    if (text) pageTexts[name] = text;
+  }
+  document.documentElement.lang = pageTexts.language;
+  setChoiceCaption.textContent = pageTexts.chooseSet;
+  setChoice.title = pageTexts.chooseSetHint;
+  shippedSetButton.textContent = pageTexts.shippedSet;
+  if (!status.hidden && !status.className) status.textContent = pageTexts[statusText];
+}
+
+// The page's ?lang= is the program's --language: it chooses the language and
+// is kept for the next visits.
+function programArguments() {
+  const language = new URLSearchParams(location.search).get('lang');
+  return ['quelvara'].concat(language === null ? [] : ['--language', language]);
+}
 
 // ------------------------------------------------------------------ the boxes
 
@@ -256,9 +301,7 @@ const page = {
     running = false;
     waiting.length = 0;
     formElement.hidden = true;
-    status.hidden = false;
-    status.className = '';
-    status.textContent = 'Quelvara kapandı. Yeniden başlatmak için sayfayı yenileyin.';
+    showStatus('ended');
   },
   soundPlayed(name) {
     lastSound = name;
@@ -323,9 +366,7 @@ async function start() {
   waiting.length = 0;
   formElement.hidden = true;
   for (const control of formElement.querySelectorAll('.q-control')) control.remove();
-  status.hidden = false;
-  status.className = '';
-  status.textContent = 'Quelvara yükleniyor…';
+  showStatus('loading');
   const seed = new URLSearchParams(location.search).get('seed');
   program = await createQuelvara({
     page,
@@ -333,7 +374,18 @@ async function start() {
   });
   if (seed !== null && /^\d+$/.test(seed))
     program.ccall('quelvara_seed_random', null, ['number'], [Number(seed)]);
-  await program.ccall('main', 'number', [], [], {async: true});
+  const argv = programArguments().map((argument) => {
+    const bytes = program.lengthBytesUTF8(argument) + 1;
+    const text = program._malloc(bytes);
+    program.stringToUTF8(argument, text, bytes);
+    return text;
+  });
+  const argvArray = program._malloc((argv.length + 1) * 4);
+  program.HEAP32.set(argv.concat([0]), argvArray >> 2);
+  await program.ccall('main', 'number', ['number', 'number'], [argv.length, argvArray], {async: true});
+  // The program has read its arguments: its events come from the page now.
+  for (const text of argv.concat([argvArray])) program._free(text);
+  speakProgramLanguage();
   if (!running) page.programEnded();
   else pump();
 }
@@ -346,8 +398,10 @@ async function chooseSet(files) {
     chosen.push({name: file.name, bytes, size: file.size});
   }
   if (!chosen.some(({name}) => name === MarkerFile)) {
-    const folder = files.length && files[0].webkitRelativePath ? files[0].webkitRelativePath.split('/')[0] : 'Seçilen';
-    await openBox('message', 'quelvara', `${folder} dizininde ${MarkerFile} yok.`, [['Tamam', () => null]]);
+    const folder = files.length && files[0].webkitRelativePath ? files[0].webkitRelativePath.split('/')[0]
+                                                               : pageTexts.chosenFiles;
+    const text = pageTexts.noMarkerFile.replace(/%([12])/g, (_, n) => (n === '1' ? folder : MarkerFile));
+    await openBox('message', 'quelvara', text, [[pageTexts.ok, () => null]]);
     return;
   }
   chosenSet = chosen;
@@ -392,6 +446,16 @@ window.quelvara = {
   surfacePixels: (left, top, right, bottom) => Array.from(page.surfacePixels([left, top, right, bottom])),
   surfaceScale: () => page.surfaceScale(),
   textAreas: () => page.textAreas(),
+  // A text's advance in the window's font: the program's, and the browser's
+  // of the whole text, rounded as the program rounds it.
+  textAdvances(text) {
+    const name = program._malloc(256);
+    const pixelSize = program.ccall('quelvara_form_font', 'number', ['number', 'number'], [name, 256]);
+    const family = program.UTF8ToString(name);
+    program._free(name);
+    return [program.ccall('quelvara_text_advance', 'number', ['string'], [text]),
+            Math.floor(page.browserTextWidth(family, pixelSize, text) + 0.5)];
+  },
   gameState() {
     const state = program._malloc(6 * 4);
     const result = program.ccall('quelvara_game_state', 'number', ['number'], [state]);
