@@ -62,13 +62,10 @@ void ClearText(CanvasTarget& target, const TRect& area)
 // The parts of an area outside another rectangle: up to four bands.
 std::vector<TRect> Outside(const TRect& area, const TRect& hole)
 {
-    const TRect inside = ClipToSize(TRect{hole.Left - area.Left, hole.Top - area.Top, hole.Right - area.Left,
-                                          hole.Bottom - area.Top},
-                                    area.Width(), area.Height());
-    if (IsEmpty(inside))
+    const TRect cut{std::max(area.Left, hole.Left), std::max(area.Top, hole.Top), std::min(area.Right, hole.Right),
+                    std::min(area.Bottom, hole.Bottom)};
+    if (IsEmpty(cut))
         return {area};
-    const TRect cut{inside.Left + area.Left, inside.Top + area.Top, inside.Right + area.Left,
-                    inside.Bottom + area.Top};
     std::vector<TRect> bands;
     for (const TRect& band : {TRect{area.Left, area.Top, area.Right, cut.Top},
                               TRect{area.Left, cut.Bottom, area.Right, area.Bottom},

@@ -144,3 +144,26 @@ TEST(TextLayerTest, TheCanvasKeepsItInStepWithEveryDrawing)
     canvas.Draw(5, 2, saved);
     EXPECT_EQ(layer.RunAt(5, 3), written);
 }
+
+// A copy whose source rectangle reaches beyond the source's pixels carries
+// the text it can read, and leaves no text where it read none, also where
+// the target showed text before.
+TEST(TextLayerTest, ACopyReachingBeyondItsSourceCarriesOnlyTheTextItReads)
+{
+    TBitmap source;
+    source.SetSize(20, 10);
+    source.Canvas()->TextOut(0, 0, "Ab");
+    const TextRun* read = source.Canvas()->Target().Text()->RunAt(1, 1);
+    ASSERT_NE(read, nullptr);
+    TBitmap target;
+    target.SetSize(20, 10);
+    target.Canvas()->TextOut(0, 0, "Cd");
+    const TextLayer& layer = *target.Canvas()->Target().Text();
+    ASSERT_NE(layer.RunAt(1, 1), nullptr);
+
+    // Target pixel (x, y) reads source pixel (x - 5, y - 2).
+    target.Canvas()->CopyRect({0, 0, 20, 10}, *source.Canvas(), {-5, -2, 15, 8});
+    EXPECT_EQ(layer.RunAt(6, 3), read);
+    for (const TPoint beyond : {TPoint{1, 1}, TPoint{4, 5}, TPoint{10, 1}})
+        EXPECT_EQ(layer.RunAt(beyond.X, beyond.Y), nullptr) << beyond.X << ", " << beyond.Y;
+}
