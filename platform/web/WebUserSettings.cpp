@@ -27,26 +27,6 @@ TUserSettings::TUserSettings(const std::string& program) : program_(program)
         values_[LanguageName] = language.data();
 }
 
-std::optional<std::string> TUserSettings::Read(const std::string& name) const
-{
-    const auto found = values_.find(name);
-    if (found == values_.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void TUserSettings::Write(const std::string& name, const std::string& value)
-{
-    values_[name] = value;
-    changed_[name] = value;
-}
-
-void TUserSettings::Remove(const std::string& name)
-{
-    values_.erase(name);
-    changed_[name] = std::nullopt;
-}
-
 // The browser's storage may be off (a private window, a school's policy):
 // then nothing is kept, and nothing fails.
 bool TUserSettings::Save()
