@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -94,6 +96,32 @@ protected:
         window_mouse::MoveTo(form, at);
         gui::Pump();
         events.clear();
+    }
+
+    // Presses the left button at (100, 100), drags to (150, 160) and clicks
+    // the right button there, whose release opens a real box (as a wrong drop
+    // does), answered by answerBox; true once the box was shown and answered.
+    bool RightClickDuringALeftDrag(std::function<void(QWidget&)> answerBox)
+    {
+        form.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+            events.push_back(Up(b, x, y));
+            if (b == Right)
+                ShowMessage("Yanlış"); // the desktop's own box: no scripted host here
+        };
+        // Shared with the box's answer, which may come after this returns
+        // when no box was shown in time.
+        const auto answered = std::make_shared<bool>(false);
+        gui::WhenABoxIsShown([answered, answerBox](QWidget& box) {
+            answerBox(box);
+            *answered = true;
+        });
+        PointerAt(QPoint(100, 100));
+        window_mouse::Press(form, QPoint(100, 100));
+        window_mouse::MoveTo(form, QPoint(150, 160));
+        window_mouse::Press(form, QPoint(150, 160), Qt::RightButton);
+        window_mouse::Release(form, QPoint(150, 160), Qt::RightButton);
+        gui::Pump();
+        return *answered;
     }
 
     DemoForm form;
@@ -298,23 +326,7 @@ TEST_F(ShownForm, PressesOnAControlDoNotReachTheForm)
 // reach the form.
 TEST_F(ShownForm, ALeftDragGoesOnAfterABoxOpenedAndClosedDuringIt)
 {
-    form.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
-        events.push_back(Up(b, x, y));
-        if (b == Right)
-            ShowMessage("Yanlış"); // the desktop's own box: no scripted host here
-    };
-    bool closed = false;
-    gui::WhenABoxIsShown([&](QWidget& box) {
-        QTest::keyClick(&box, Qt::Key_Return);
-        closed = true;
-    });
-    PointerAt(QPoint(100, 100));
-    window_mouse::Press(form, QPoint(100, 100));
-    window_mouse::MoveTo(form, QPoint(150, 160));
-    window_mouse::Press(form, QPoint(150, 160), Qt::RightButton);
-    window_mouse::Release(form, QPoint(150, 160), Qt::RightButton);
-    gui::Pump();
-    ASSERT_TRUE(closed);
+    ASSERT_TRUE(RightClickDuringALeftDrag([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }));
     const QPoint beyondLeft(-20, 300);
     window_mouse::MoveTo(form, QPoint(200, 210));
     window_mouse::MoveTo(form, beyondLeft);
@@ -332,24 +344,10 @@ TEST_F(ShownForm, ALeftDragGoesOnAfterABoxOpenedAndClosedDuringIt)
 // not held by the form.
 TEST_F(ShownForm, ALeftButtonLetGoWhileABoxIsOpenEndsTheCapture)
 {
-    form.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
-        events.push_back(Up(b, x, y));
-        if (b == Right)
-            ShowMessage("Yanlış");
-    };
-    bool closed = false;
-    gui::WhenABoxIsShown([&](QWidget& box) {
+    ASSERT_TRUE(RightClickDuringALeftDrag([this](QWidget& box) {
         window_mouse::Release(form, QPoint(150, 160));
         QTest::keyClick(&box, Qt::Key_Return);
-        closed = true;
-    });
-    PointerAt(QPoint(100, 100));
-    window_mouse::Press(form, QPoint(100, 100));
-    window_mouse::MoveTo(form, QPoint(150, 160));
-    window_mouse::Press(form, QPoint(150, 160), Qt::RightButton);
-    window_mouse::Release(form, QPoint(150, 160), Qt::RightButton);
-    gui::Pump();
-    ASSERT_TRUE(closed);
+    }));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     window_mouse::MoveTo(form, QPoint(-20, 300));
     window_mouse::MoveTo(form, QPoint(200, 210));
