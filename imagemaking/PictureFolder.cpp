@@ -3,6 +3,7 @@
 #include "CompositeOnWhite.h"
 #include "FloodFill.h"
 #include "PictureRenderer.h"
+#include "PixelBounds.h"
 #include "QtText.h"
 
 #include <QDir>
@@ -95,21 +96,10 @@ std::vector<FolderPicture> PicturesOfList(const QDir& folder)
 // not count, nor does a transparent one.
 QRect ShowingBounds(const QImage& drawing)
 {
-    int left = drawing.width(), top = drawing.height(), right = -1, bottom = -1;
-    for (int y = 0; y < drawing.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-        for (int x = 0; x < drawing.width(); ++x) {
-            const QRgb pixel = row[x];
-            const int uncovered = 255 - qAlpha(pixel);
-            if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) + uncovered >= 255)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return BoundsOfPixels(drawing, [](QRgb pixel) {
+        const int uncovered = 255 - qAlpha(pixel);
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) + uncovered < 255;
+    });
 }
 
 // The area of the SVG's page, in its own units, drawn with its longer side

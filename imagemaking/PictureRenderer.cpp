@@ -1,6 +1,7 @@
 #include "PictureRenderer.h"
 
 #include "CompositeOnWhite.h"
+#include "PixelBounds.h"
 
 #include "images/Objects.h"
 
@@ -20,19 +21,7 @@ constexpr int EmojiCanvasSize = 2 * EmojiBitmapPixelSize;
 // The smallest rectangle holding every covered pixel of a premultiplied drawing.
 QRect CoveredBounds(const QImage& image)
 {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) < MinimumShapeAlpha)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return BoundsOfPixels(image, [](QRgb pixel) { return qAlpha(pixel) >= MinimumShapeAlpha; });
 }
 
 } // namespace
