@@ -58,6 +58,8 @@ developer_packages=(
   qt6-wayland weston
   # the fuzzers: clang with libFuzzer and its sanitizer runtimes
   clang libclang-rt-14-dev
+  # a Turkish locale, whose decimal comma the number tests write under
+  locales
 )
 
 case "$use" in
@@ -79,15 +81,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}" >&2
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests write numbers under a Turkish locale, as a Turkish desktop has it.
+if [ "$use" = all ] && ! locale -a 2>/dev/null | grep -qix 'tr_TR.utf-\?8'; then
+  echo "Making the locale tr_TR.UTF-8 for the tests" >&2
+  "${sudo_cmd[@]}" localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+fi

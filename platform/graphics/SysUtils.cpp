@@ -47,9 +47,12 @@ std::string FloatToStr(double value, const std::string& decimalSeparator)
     const std::size_t exponentAt = text.find('e');
     const int exponent = std::atoi(text.c_str() + exponentAt + 1);
     const bool negative = text[0] == '-';
+    // The C library writes the point of the process's locale, which the
+    // toolkit sets from the user's: a Turkish desktop gives "3,19195e+05".
+    // Only the digits are taken, whatever stands between them.
     std::string digits;
     for (std::size_t i = negative ? 1 : 0; i < exponentAt; ++i)
-        if (text[i] != '.')
+        if (text[i] >= '0' && text[i] <= '9')
             digits += text[i];
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();

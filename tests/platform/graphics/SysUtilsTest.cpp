@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -83,6 +84,34 @@ TEST(SysUtilsTest, FloatToStrUsesTheDecimalSeparatorItIsGiven)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FloatToStr(value, ","), text) << "value " << value;
+}
+
+TEST(SysUtilsTest, FloatToStrIsTheSameUnderALocaleWhosePointIsAComma)
+{
+    // The toolkit sets the process's locale from the user's, and the C
+    // library then writes numbers with that locale's point.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"tr_TR.UTF-8", "tr_TR.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps.sh makes tr_TR.UTF-8)";
+    const std::pair<double, const char*> cases[] = {
+        {319195.78125, "319195.78125"},
+        {1.40940034762025, "1.40940034762025"},
+        {0.78, "0.78"},
+        {-1234567890123456.0, "-1.23456789012346E15"},
+        {0.0000123, "0.0000123"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FloatToStr(value, "."), text) << "value " << value << " under " << commaLocale;
+        EXPECT_EQ(FloatToStr(value, ","), std::string(text).replace(std::string(text).find('.'), 1, ","))
+            << "value " << value << " under " << commaLocale;
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(SysUtilsTest, FloatToStrNamesValuesThatAreNoNumbers)
