@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-// One overview picture of the whole image set for review and the README:
+// One overview picture of the whole image set for review and docs/playing.md:
 // a block of 5 rows by 6 columns for each kind of file (pictures, Arial
 // letters, Times letters), every image at its own size on a grey ground, so
 // its white background and margins show, with its file name beneath it and,

@@ -1,9 +1,9 @@
 # Checks every #include of the source folders against the table of layers in
-# the README: the folders each folder may use and the Qt modules it may
-# include. The table is read from the README itself, so the rule is written
-# once.
+# docs/developing.md: the folders each folder may use and the Qt modules it
+# may include. The table is read from that guide itself, so the rule is
+# written once.
 #
-#   cmake -DSOURCE_DIR=<tree> -DLAYERS=<README.md> -DQT_HEADERS=<Qt's include directory>
+#   cmake -DSOURCE_DIR=<tree> -DLAYERS=<docs/developing.md> -DQT_HEADERS=<Qt's include directory>
 #         -P CheckLayers.cmake
 #
 # An include is followed as the compiler finds it: a quoted one from the
@@ -20,7 +20,7 @@ cmake_minimum_required(VERSION 3.25)
 foreach(argument SOURCE_DIR LAYERS QT_HEADERS)
   if(NOT ${argument})
     message(FATAL_ERROR
-      "usage: cmake -DSOURCE_DIR=<tree> -DLAYERS=<README.md> -DQT_HEADERS=<Qt's include directory> -P CheckLayers.cmake")
+      "usage: cmake -DSOURCE_DIR=<tree> -DLAYERS=<docs/developing.md> -DQT_HEADERS=<Qt's include directory> -P CheckLayers.cmake")
   endif()
 endforeach()
 
@@ -28,8 +28,8 @@ endforeach()
 # The table: | folder | may use | Qt headers |, one row per folder or group of
 # folders, folders written as `name/`, "nothing" and "none" for empty lists.
 
-file(READ "${LAYERS}" readme)
-if(NOT readme MATCHES "\n\\| folder \\| may use \\| Qt headers \\|\n\\|[-|]+\\|\n((\\|[^\n]*\n)+)")
+file(READ "${LAYERS}" layers_text)
+if(NOT layers_text MATCHES "\n\\| folder \\| may use \\| Qt headers \\|\n\\|[-|]+\\|\n((\\|[^\n]*\n)+)")
   message(FATAL_ERROR "${LAYERS} has no table | folder | may use | Qt headers |")
 endif()
 string(STRIP "${CMAKE_MATCH_1}" table)
