@@ -452,6 +452,24 @@ void Hairline(const std::string& input)
 
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
 
+// As many distinct characters, from U+4E00 on (no font need have them: they
+// are counted before any is drawn).
+std::string DistinctCharacters(int count)
+{
+    std::u32string characters;
+    for (int n = 0; n < count; ++n)
+        characters += char32_t(0x4E00 + n);
+    return QString::fromUcs4(characters.data(), qsizetype(characters.size())).toStdString();
+}
+
+std::string Repeated(const std::string& letter, int times)
+{
+    std::string text;
+    for (int n = 0; n < times; ++n)
+        text += letter;
+    return text;
+}
+
 const Refusal Refusals[] = {
     {"no output folder", {"--letters", CyrillicCapitals}, 2, "-o OUT", Nothing},
     {"unknown option", {"--colour", "red", "-o", "OUT"}, 2, "--colour", Nothing},
@@ -489,8 +507,26 @@ const Refusal Refusals[] = {
      "font \"Noto Color Emoji\" has no glyph for \"А\" (U+0410)", Nothing},
     {"font not installed", {"--letters", CyrillicCapitals, "--sans", "No Such Family", "-o", "OUT"}, 1,
      "font family \"No Such Family\" is not installed", Nothing},
-    {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
-     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"А\" come out as the same image", Nothing},
+    // Two characters drawn alike: the Cyrillic and the Latin A.
+    {"identical letters", {"--letters", TwentyNine + "A", "-o", "OUT"}, 1,
+     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"A\" come out as the same image", Nothing},
+    // A letter given twice is refused before any is drawn or measured, and
+    // so are more letters than make-set chooses from: their measurement
+    // grows with the square of the letters.
+    {"a letter twice", {"--letters", TwentyNine + "А", "-o", "OUT"}, 2,
+     "--letters: А twice, as letters 1 and 30; name each letter once", Nothing},
+    {"10,000 letters, all one", {"--letters", Repeated("Ж", 10'000), "-o", "OUT"}, 2,
+     "--letters: Ж twice, as letters 1 and 2; name each letter once", Nothing},
+    {"a letter left out twice", {"--letters", CyrillicCapitals + "ЮЯ", "--leave-out", "ЯЮЯ", "-o", "OUT"}, 2,
+     "--leave-out: Я twice, as letters 1 and 3; name each letter once", Nothing},
+    {"1001 letters", {"--letters", DistinctCharacters(1001), "-o", "OUT"}, 2,
+     "--letters has 1001 letters; make-set chooses the set's 30 from at most 1000: give fewer, or name the set's "
+     "own with --leave-out",
+     Nothing},
+    {"1000 characters to complete 29 letters", {"--letters", TwentyNine, "--more", DistinctCharacters(1000), "-o",
+                                                "OUT"},
+     2, "--more offers 1000 characters; with the 29 of --letters, make-set chooses from at most 1000: offer fewer",
+     Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
     {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
      DamagedPng},
