@@ -673,6 +673,61 @@ TEST_F(MakeSet, AFolderThatCannotBeMadeIsNamedAtOnceWithTheReason)
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+// What would keep the finished set from taking the place of OUT is found
+// before any work (here a damaged picture would be found first): a symbolic
+// link, to a folder or to nothing, which make-set would replace, is named
+// with where it leads; and an empty folder that is a mount point, which no
+// folder can take the place of, is named as one. Nothing is written, and
+// the link and the folder stay as they were.
+TEST_F(MakeSet, AnOutputThatCannotTakeTheSetIsNamedBeforeTheWork)
+{
+    WriteShapePictures(Input());
+    Unreadable(Input());
+    const std::string empty = PathIn(Root(), "empty");
+    std::filesystem::create_directory(empty);
+    const struct Case {
+        const char* name;
+        const char* leadsTo; // a symbolic link's target
+    } links[] = {{"a link to an empty folder", "empty"}, {"a link to nothing", "nowhere"}};
+    for (const Case& c : links) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Output());
+        std::filesystem::create_symlink(c.leadsTo, Output());
+        const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "quelvara-lab make-set: " + Output() + " is a symbolic link (to " + c.leadsTo +
+                               "), which the new folder would take the place of; name the folder itself, or a new "
+                               "one\n");
+        EXPECT_EQ(std::filesystem::read_symlink(Output()), c.leadsTo);
+        EXPECT_TRUE(std::filesystem::is_empty(empty));
+    }
+    std::filesystem::remove(Output());
+
+    // A read-only file system mounted on the empty folder, in a mount
+    // namespace of the test's own: where the system allows none, there is
+    // nothing to try.
+    const char* const unshare = "/usr/bin/unshare";
+    const std::vector<std::string> inNamespace = {"--user", "--map-root-user", "--mount", "sh", "-c",
+                                                  "mount -t tmpfs -o ro tmpfs \"$1\" && shift && exec \"$@\"", "sh",
+                                                  empty};
+    if (RunLabProgram({"--user", "--map-root-user", "--mount", "true"}, LabConditions{.program = unshare}).exitStatus !=
+        0)
+        GTEST_SKIP() << "no mount namespace for the test";
+    std::vector<std::string> arguments = inNamespace;
+    arguments.insert(arguments.end(), {QUELVARA_LAB, "make-set", "--pictures", Input(), "-o", empty});
+    const LabRun run = RunLabProgram(arguments, LabConditions{.program = unshare});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "quelvara-lab make-set: " + empty +
+                           " is a mount point, which the new folder cannot take the place of; name a new folder in it, "
+                           "such as " + empty + "/set\n");
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(Root()))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"empty", "input"}));
+}
+
 // A signal while the set is drawn and written ends make-set with the
 // shell's status for it (128 + its number) and leaves nothing behind: no
 // set, and no hidden folder of a set half-written.
