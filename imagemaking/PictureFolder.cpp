@@ -5,6 +5,7 @@
 #include "PictureRenderer.h"
 #include "PixelBounds.h"
 #include "QtText.h"
+#include "SvgReferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -124,7 +126,25 @@ QImage DrawSvgArea(QSvgRenderer& renderer, const QRectF& area)
 // side so that no edge is cut, until the drawing fills its picture.
 QImage ReadSvg(const QString& path)
 {
-    QSvgRenderer renderer(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the SVG file " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    // What is looked through is what is drawn: the bytes are read once.
+    const QByteArray svg = file.readAll();
+    std::optional<SvgReference> outside;
+    try {
+        outside = FirstOutsideReference(svg);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot read the SVG file " + path.toStdString() + " (" + error.what() + ")");
+    }
+    if (outside)
+        throw std::runtime_error(path.toStdString() + ", line " + std::to_string(outside->line) + ": " +
+                                 outside->description.toStdString() +
+                                 ", outside the SVG; a picture is drawn only from what its SVG holds itself "
+                                 "(pictures embedded as data: URIs): embed what it needs, or export the drawing "
+                                 "as PNG");
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         throw std::runtime_error("cannot read the SVG file " + path.toStdString());
     QRectF area = renderer.viewBoxF();

@@ -419,6 +419,14 @@ void BrokenSvg(const std::string& input)
     const std::string svg = ReadBytes(PathIn(input, "shape07.svg"));
     std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc) << svg.substr(0, svg.size() - 10);
 }
+// An SVG that draws a picture of the computer's own, by its path.
+void SvgOfALocalPicture(const std::string& input)
+{
+    std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"240\" "
+           "height=\"200\"><image width=\"240\" height=\"200\" xlink:href=\""
+        << ShippedImage("resim_0_0.bmp") << "\"/></svg>\n";
+}
 // A PNG whose header claims 20000 x 20000 pixels, more than Qt's reader
 // takes.
 void HugePicture(const std::string& input)
@@ -531,6 +539,11 @@ const Refusal Refusals[] = {
     {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
      DamagedPng},
     {"broken SVG", {"--pictures", "IN", "-o", "OUT"}, 1, "shape07.svg (", BrokenSvg},
+    {"SVG of a local picture", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "IN/shape07.svg, line 1: <image> refers to \"" + ShippedImage("resim_0_0.bmp") +
+         "\", outside the SVG; a picture is drawn only from what its SVG holds itself (pictures embedded as data: "
+         "URIs): embed what it needs, or export the drawing as PNG",
+     SvgOfALocalPicture},
     {"picture too large", {"--pictures", "IN", "-o", "OUT"}, 1, "shape06.png: Unable to read image data (", HugePicture},
     {"list not UTF-8", {"--pictures", "IN", "-o", "OUT"}, 1, "liste.txt, line 3: not UTF-8 text", ListNotUtf8},
     {"letters not UTF-8", {"--letters", "\xC7" + TwentyNine, "-o", "OUT"}, 2, "--letters: not UTF-8 text", Nothing},
