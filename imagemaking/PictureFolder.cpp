@@ -2,11 +2,13 @@
 
 #include "CompositeOnWhite.h"
 #include "FloodFill.h"
+#include "PictureCompleteness.h"
 #include "PictureRenderer.h"
 #include "PixelBounds.h"
 #include "QtText.h"
 #include "SvgReferences.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,6 +174,35 @@ QImage ReadSvg(const QString& path)
     return drawing;
 }
 
+// A picture of pixels, from a file that holds the whole picture: Qt's
+// readers draw what a file cut short lacks in grey or black.
+QImage ReadRasterPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    // The bytes that are decoded are the bytes that are checked, mapped
+    // rather than copied: a photograph may take tens of megabytes.
+    QByteArray bytes;
+    if (const uchar* mapped = file.map(0, file.size()))
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+        bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format(); // known before the reading, and no longer after it
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
+                                 reader.errorString().toStdString());
+    if (const std::optional<std::string> fault = WhyPictureIsIncomplete(bytes, format))
+        throw std::runtime_error(path.toStdString() + ": not a whole " + format.toUpper().toStdString() +
+                                 " picture: " + *fault);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 bool HasTransparency(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -267,12 +298,7 @@ QImage ReadPictureDrawing(const QString& path)
     if (path.endsWith(SvgEnding, Qt::CaseInsensitive)) {
         drawing = ReadSvg(path);
     } else {
-        QImageReader reader(path);
-        drawing = reader.read();
-        if (drawing.isNull())
-            throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
-                                     reader.errorString().toStdString());
-        drawing = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawing = ReadRasterPicture(path);
     }
     TakeAwayPaper(drawing);
     return drawing;

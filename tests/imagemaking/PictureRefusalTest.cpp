@@ -1,12 +1,15 @@
 // What a teacher's picture is refused for, with its file named: an SVG that
-// would draw something from outside itself.
+// would draw something from outside itself, and a picture file that does not
+// hold its whole picture.
 
+#include "imagemaking/PictureCompleteness.h"
 #include "imagemaking/PictureFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -135,6 +138,52 @@ TEST_F(PictureRefusal, AnSvgDrawsWhatItHoldsItself)
     // dark.
     const QRgb middle = drawing.pixel(drawing.width() * 13 / 20, drawing.height() * 5 / 8);
     EXPECT_LT(qGray(middle), 64) << std::hex << middle;
+}
+
+// Qt reads a JPEG, GIF or BMP file cut short as if it were whole, its
+// missing part grey or black. Whatever length a file is cut to, the file is
+// found to lack its end; whole, it holds its picture.
+TEST_F(PictureRefusal, APictureFileCutShortAtAnyLength)
+{
+    // The smallest GIF: one pixel, two colours.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                         35);
+    struct Case {
+        const char* format; // as Qt's reader names it
+        QByteArray bytes;
+    };
+    std::vector<Case> cases = {
+        {"png", Encoded("PNG")}, {"jpeg", Encoded("JPEG")}, {"bmp", Encoded("BMP")}, {"gif", gif}};
+    if (QImageReader::supportedImageFormats().contains("webp"))
+        cases.push_back({"webp", Encoded("WEBP")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        ASSERT_EQ(QImageReader(&buffer).format(), c.format);
+        EXPECT_EQ(WhyPictureIsIncomplete(c.bytes, c.format), std::nullopt);
+        for (qsizetype length = 0; length < c.bytes.size(); ++length)
+            EXPECT_EQ(WhyPictureIsIncomplete(c.bytes.left(length), c.format),
+                      "the file ends before its picture does: it was cut short (a copy or a download broken off)")
+                << length;
+    }
+}
+
+// A picture cut in half is refused, named with its format; whole, it is read.
+TEST_F(PictureRefusal, APictureCutInHalfIsNamed)
+{
+    for (const char* format : {"JPEG", "BMP"}) {
+        SCOPED_TRACE(format);
+        const std::string name = std::string("picture.") + format;
+        const QByteArray bytes = Encoded(format);
+        Write(name, bytes);
+        EXPECT_EQ(Refusal(name), "");
+        Write(name, bytes.left(bytes.size() / 2));
+        EXPECT_EQ(Refusal(name), Path(name) + ": not a whole " + format +
+                                     " picture: the file ends before its picture does: it was cut short (a copy or "
+                                     "a download broken off)");
+    }
 }
 
 } // namespace

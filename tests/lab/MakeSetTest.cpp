@@ -427,6 +427,26 @@ void SvgOfALocalPicture(const std::string& input)
            "height=\"200\"><image width=\"240\" height=\"200\" xlink:href=\""
         << ShippedImage("resim_0_0.bmp") << "\"/></svg>\n";
 }
+// Pictures cut short, as a copy or a download broken off leaves them: Qt
+// reads them as whole, the rest grey or black.
+void JpegCutInHalf(const std::string& input)
+{
+    const std::string jpeg = ReadBytes(PathIn(input, "shape03.jpg"));
+    std::ofstream(PathIn(input, "shape03.jpg"), std::ios::binary | std::ios::trunc) << jpeg.substr(0, jpeg.size() / 2);
+}
+void GifCutShort(const std::string& input)
+{
+    std::filesystem::remove(PathIn(input, "shape05.png"));
+    WriteGreyGif(PathIn(input, "shape05.gif"), ShapePicture(5));
+    const std::string gif = ReadBytes(PathIn(input, "shape05.gif"));
+    std::ofstream(PathIn(input, "shape05.gif"), std::ios::binary | std::ios::trunc) << gif.substr(0, gif.size() - 1000);
+}
+void BmpCutShort(const std::string& input)
+{
+    const std::string bmp = ReadBytes(PathIn(input, "shape11.bmp"));
+    std::ofstream(PathIn(input, "shape11.bmp"), std::ios::binary | std::ios::trunc) << bmp.substr(0, bmp.size() - 3);
+}
+
 // A PNG whose header claims 20000 x 20000 pixels, more than Qt's reader
 // takes.
 void HugePicture(const std::string& input)
@@ -544,6 +564,14 @@ const Refusal Refusals[] = {
          "\", outside the SVG; a picture is drawn only from what its SVG holds itself (pictures embedded as data: "
          "URIs): embed what it needs, or export the drawing as PNG",
      SvgOfALocalPicture},
+    {"JPEG cut in half", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "IN/shape03.jpg: not a whole JPEG picture: the file ends before its picture does: it was cut short (a copy or a "
+     "download broken off)",
+     JpegCutInHalf},
+    {"GIF cut short", {"--pictures", "IN", "-o", "OUT"}, 1, "IN/shape05.gif: not a whole GIF picture: the file ends",
+     GifCutShort},
+    {"BMP cut short", {"--pictures", "IN", "-o", "OUT"}, 1, "IN/shape11.bmp: not a whole BMP picture: the file ends",
+     BmpCutShort},
     {"picture too large", {"--pictures", "IN", "-o", "OUT"}, 1, "shape06.png: Unable to read image data (", HugePicture},
     {"list not UTF-8", {"--pictures", "IN", "-o", "OUT"}, 1, "liste.txt, line 3: not UTF-8 text", ListNotUtf8},
     {"letters not UTF-8", {"--letters", "\xC7" + TwentyNine, "-o", "OUT"}, 2, "--letters: not UTF-8 text", Nothing},
