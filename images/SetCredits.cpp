@@ -46,22 +46,30 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // continuing byte); its code point goes to `codePoint`.
 std::size_t Utf8CharacterLength(std::string_view text, char32_t& codePoint)
 {
+    // The forms of a first byte: its marking bits, the bits of the code
+    // point it carries, the length it begins, and the smallest code point
+    // of that length (a smaller one written longer is overlong).
+    struct Lead {
+        unsigned char marking;
+        unsigned char mask;
+        unsigned char valueBits;
+        std::size_t length;
+        char32_t smallest;
+    };
+    constexpr std::array Leads = {
+        Lead{0x00, 0x80, 0x7F, 1, 0x0},
+        Lead{0xC0, 0xE0, 0x1F, 2, 0x80},
+        Lead{0xE0, 0xF0, 0x0F, 3, 0x800},
+        Lead{0xF0, 0xF8, 0x07, 4, 0x10000},
+    };
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(0);
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    if (first < 0x80) {
-        codePoint = first;
-        return 1;
-    } else if ((first & 0xE0) == 0xC0) {
-        length = 2, smallest = 0x80, codePoint = first & 0x1F;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3, smallest = 0x800, codePoint = first & 0x0F;
-    } else if ((first & 0xF8) == 0xF0) {
-        length = 4, smallest = 0x10000, codePoint = first & 0x07;
-    } else {
+    const auto lead = std::find_if(Leads.begin(), Leads.end(),
+                                   [&](const Lead& form) { return (byte(0) & form.mask) == form.marking; });
+    if (lead == Leads.end())
         return 0;
-    }
+    const std::size_t length = lead->length;
+    const char32_t smallest = lead->smallest;
+    codePoint = byte(0) & lead->valueBits;
     if (text.size() < length)
         return 0;
     for (std::size_t i = 1; i < length; ++i) {
