@@ -2,10 +2,13 @@
 
 #include "CompositeOnWhite.h"
 #include "FloodFill.h"
+#include "PictureCompleteness.h"
 #include "PictureRenderer.h"
 #include "PixelBounds.h"
 #include "QtText.h"
+#include "SvgReferences.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -124,7 +128,25 @@ QImage DrawSvgArea(QSvgRenderer& renderer, const QRectF& area)
 // side so that no edge is cut, until the drawing fills its picture.
 QImage ReadSvg(const QString& path)
 {
-    QSvgRenderer renderer(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the SVG file " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    // What is looked through is what is drawn: the bytes are read once.
+    const QByteArray svg = file.readAll();
+    std::optional<SvgReference> outside;
+    try {
+        outside = FirstOutsideReference(svg);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot read the SVG file " + path.toStdString() + " (" + error.what() + ")");
+    }
+    if (outside)
+        throw std::runtime_error(path.toStdString() + ", line " + std::to_string(outside->line) + ": " +
+                                 outside->description.toStdString() +
+                                 ", outside the SVG; a picture is drawn only from what its SVG holds itself "
+                                 "(pictures embedded as data: URIs): embed what it needs, or export the drawing "
+                                 "as PNG");
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         throw std::runtime_error("cannot read the SVG file " + path.toStdString());
     QRectF area = renderer.viewBoxF();
@@ -150,6 +172,35 @@ QImage ReadSvg(const QString& path)
         drawing = DrawSvgArea(renderer, area);
     }
     return drawing;
+}
+
+// A picture of pixels, from a file that holds the whole picture: Qt's
+// readers draw what a file cut short lacks in grey or black.
+QImage ReadRasterPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    // The bytes that are decoded are the bytes that are checked, mapped
+    // rather than copied: a photograph may take tens of megabytes.
+    QByteArray bytes;
+    if (const uchar* mapped = file.map(0, file.size()))
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+        bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format(); // known before the reading, and no longer after it
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
+                                 reader.errorString().toStdString());
+    if (const std::optional<std::string> fault = WhyPictureIsIncomplete(bytes, format))
+        throw std::runtime_error(path.toStdString() + ": not a whole " + format.toUpper().toStdString() +
+                                 " picture: " + *fault);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool HasTransparency(const QImage& image)
@@ -247,12 +298,7 @@ QImage ReadPictureDrawing(const QString& path)
     if (path.endsWith(SvgEnding, Qt::CaseInsensitive)) {
         drawing = ReadSvg(path);
     } else {
-        QImageReader reader(path);
-        drawing = reader.read();
-        if (drawing.isNull())
-            throw std::runtime_error("cannot read the picture " + path.toStdString() + ": " +
-                                     reader.errorString().toStdString());
-        drawing = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawing = ReadRasterPicture(path);
     }
     TakeAwayPaper(drawing);
     return drawing;

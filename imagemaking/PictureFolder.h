@@ -47,7 +47,10 @@ PictureFolder PicturesOfFolder(const QString& folder);
 // of a picture without, that reach its border without crossing the drawing
 // become transparent; what the drawing encloses, transparent or white,
 // becomes part of its shape, laid on white. Throws std::runtime_error,
-// naming the file, when it cannot be read.
+// naming the file, when it cannot be read, when the file does not hold its
+// whole picture (cut short: see WhyPictureIsIncomplete), or when an SVG
+// refers to anything outside itself (see FirstOutsideReference), which would
+// be drawn into the set though it is no part of the picture.
 QImage ReadPictureDrawing(const QString& path);
 
 // The share of a drawing's pixels that are shape (covered at least half), 0

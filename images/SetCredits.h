@@ -36,9 +36,12 @@ inline const SetCredits ShippedCredits{};
 std::string EncodeSetCredits(const SetCredits& credits);
 
 // The credits of the set in the directory: its credits file when it has one,
-// else ShippedCredits. Raises Exception, in the game's language, naming the
-// file and the line, when the file is there but is not a regular file,
-// cannot be read, or does not hold each key once with a value it knows.
+// else ShippedCredits. A UTF-8 byte order mark at its start is passed over.
+// Raises Exception, in the game's language, naming the file and the line,
+// when the file is there but is not a regular file, cannot be read, is larger
+// than a credits file ever is, holds a line too long or not UTF-8 text, or
+// does not hold each key once with a value it knows. The message quotes the
+// start of the line, each byte that is not visible text written as \xNN.
 SetCredits ReadSetCredits(const std::string& directory);
 
 // A set of letters alone is played in letter mode from the start.

@@ -50,9 +50,11 @@ int ParseInteger(const std::string& option, const std::string& text, int lowest,
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
+    // A whole number too large for an int is out of range too.
+    const bool whole = !text.empty() && stop == end && (error == std::errc() || error == std::errc::result_out_of_range);
+    if (!whole)
         throw UsageError(option + " '" + text + "' is not a whole number" + range);
-    if (value < lowest || value > highest)
+    if (error == std::errc::result_out_of_range || value < lowest || value > highest)
         throw UsageError(option + " " + text + " is out of range" + range);
     return value;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,16 @@ struct LetterChoice {
     std::size_t samples = 0;
 };
 
+// The steps ChooseLetters reports done: one for each candidate measured and
+// one for each that goes.
+std::size_t LetterChoiceSteps(std::size_t candidates, int keep);
+
 // Keeps `keep` of the candidates, leaving out only those that may go (at
 // least size() - keep of them must). Ties go to the later candidate, so the
 // start of an alphabet stays. Throws std::runtime_error when the family lacks
-// a letter, naming both.
+// a letter, naming both. progress, when given, hears the steps done so far.
+// The work grows with the square of the candidates (their samples against
+// each other), and its memory too: 20 poses of 1000 candidates take 80 MB.
 LetterChoice ChooseLetters(const std::vector<LetterCandidate>& candidates, int keep, const QString& sansFamily,
-                           const std::vector<Pose>& poses);
+                           const std::vector<Pose>& poses,
+                           const std::function<void(std::size_t done)>& progress = {});

@@ -81,6 +81,12 @@ constexpr std::uint32_t MeasuredSeed = 1;
 constexpr std::size_t ShownConfusions = 5;
 constexpr const char* ContactSheetFile = "onizleme.png";
 
+// The most letters make-set chooses a set's 30 from: its measurement of
+// every letter against every other grows with their square, in time and in
+// memory (see ChooseLetters): this many take seconds, not minutes, and
+// about 125 MB.
+constexpr std::size_t MostLettersToChooseFrom = 1000;
+
 // What --more takes besides characters of one's own.
 constexpr const char* MoreDigits = "digits";
 constexpr const char* MoreLowerCase = "lower-case";
@@ -203,16 +209,35 @@ struct LetterPlan {
     std::string offered;                     // what --more offers, as the printout names it
 };
 
+// A letter given twice would make two objects of one image, which no one
+// could tell apart, or leave out a letter twice: it is named before any
+// work.
+void RefuseRepeatedLetters(const std::vector<QString>& letters, const std::string& option)
+{
+    std::map<QString, std::size_t> positions;
+    for (std::size_t position = 0; position < letters.size(); ++position) {
+        const auto [earlier, first] = positions.emplace(letters[position], position);
+        if (!first)
+            throw UsageError(option + ": " + letters[position].toStdString() + " twice, as letters " +
+                             std::to_string(earlier->second + 1) + " and " + std::to_string(position + 1) +
+                             "; name each letter once");
+    }
+}
+
 LetterPlan PlanLetters(const MakeSetOptions& options)
 {
     std::vector<QString> letters = LettersOf(*options.letters, "--letters");
-    if (options.leaveOut)
-        for (const QString& letter : LettersOf(*options.leaveOut, "--leave-out")) {
+    RefuseRepeatedLetters(letters, "--letters");
+    if (options.leaveOut) {
+        const std::vector<QString> leftOut = LettersOf(*options.leaveOut, "--leave-out");
+        RefuseRepeatedLetters(leftOut, "--leave-out");
+        for (const QString& letter : leftOut) {
             const auto found = std::find(letters.begin(), letters.end(), letter);
             if (found == letters.end())
                 throw UsageError("--leave-out: " + letter.toStdString() + " is not one of the letters");
             letters.erase(found);
         }
+    }
     const int count = int(letters.size());
     const std::string counted = std::to_string(count) + (options.leaveOut ? " (after --leave-out)" : "");
     if (count > ObjectCount && !options.picturesFolder.empty())
@@ -227,6 +252,11 @@ LetterPlan PlanLetters(const MakeSetOptions& options)
                          std::to_string(ObjectCount - count) +
                          " with --more \"...\" (characters of your own), --more digits or --more lower-case");
 
+    if (std::size_t(count) > MostLettersToChooseFrom)
+        throw UsageError("--letters has " + counted + " letters; make-set chooses the set's " +
+                         std::to_string(ObjectCount) + " from at most " + std::to_string(MostLettersToChooseFrom) +
+                         ": give fewer, or name the set's own with --leave-out");
+
     LetterPlan plan;
     plan.letters = count;
     for (const QString& letter : letters)
@@ -236,19 +266,29 @@ LetterPlan PlanLetters(const MakeSetOptions& options)
         if (count + int(offered.size()) < ObjectCount)
             throw UsageError("--letters has " + counted + " letters and --more offers " +
                              std::to_string(offered.size()) + " more; a set needs " + std::to_string(ObjectCount));
+        if (std::size_t(count) + offered.size() > MostLettersToChooseFrom)
+            throw UsageError("--more offers " + std::to_string(offered.size()) + " characters; with the " + counted +
+                             " of --letters, make-set chooses from at most " +
+                             std::to_string(MostLettersToChooseFrom) + ": offer fewer");
         for (const QString& character : offered)
             plan.candidates.push_back({character, true});
     }
     return plan;
 }
 
-// The plan's 30 letters: all of them, or those the computer tells apart best.
-std::optional<LetterChoice> ChooseLettersOf(const LetterPlan& plan, const MakeSetOptions& options)
+// The plan's 30 letters: all of them, or those the computer tells apart
+// best, with a progress bar on a terminal.
+std::optional<LetterChoice> ChooseLettersOf(const LetterPlan& plan, const MakeSetOptions& options, std::ostream& err)
 {
     if (int(plan.candidates.size()) == ObjectCount)
         return std::nullopt;
-    return ChooseLetters(plan.candidates, ObjectCount, QtText(options.sansFamily),
-                         RandomPoses(MeasuredPoses, MeasuredSeed));
+    const std::size_t steps = LetterChoiceSteps(plan.candidates.size(), ObjectCount);
+    ProgressBar bar(err, steps, StandardErrorIsTerminal());
+    LetterChoice choice = ChooseLetters(plan.candidates, ObjectCount, QtText(options.sansFamily),
+                                        RandomPoses(MeasuredPoses, MeasuredSeed),
+                                        [&](std::size_t done) { bar.Update(done); });
+    bar.Finish(steps);
+    return choice;
 }
 
 // The picture's drawing; a message that it cannot be read carries the image
@@ -497,7 +537,7 @@ int RunMakeSetCommand(const std::vector<std::string>& arguments, std::ostream& o
     SetMaking making = ContentOf(options, err);
     std::optional<LetterChoice> letterChoice;
     if (plan) {
-        letterChoice = ChooseLettersOf(*plan, options);
+        letterChoice = ChooseLettersOf(*plan, options, err);
         for (int object = 0; object < ObjectCount; ++object)
             making.content.objects[object].letter =
                 letterChoice ? letterChoice->kept[object] : plan->candidates[object].letter;

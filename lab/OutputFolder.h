@@ -10,9 +10,13 @@
 
 class OutputFolder {
 public:
-    // Makes the hidden folder in the target's parent. The target must not
-    // exist, or be an empty folder. A WorkError "cannot create TARGET:
-    // reason" when the folder cannot be made.
+    // Makes the hidden folder in the target's parent, and tries there, before
+    // any work, what the work does: writing a file in it, and putting it in
+    // the place of an empty folder of the target's name. The target must not
+    // exist, or be an empty folder, and must not be a symbolic link. A
+    // WorkError "cannot create TARGET: reason" when the folder cannot be
+    // made, and one naming the target and why when the trial fails (a mount
+    // point).
     explicit OutputFolder(std::filesystem::path target);
     // Removes the hidden folder and what it holds unless Commit succeeded.
     ~OutputFolder();
@@ -29,6 +33,8 @@ public:
     const std::filesystem::path& Target() const { return target_; }
 
 private:
+    void TryWritingAsTheWorkWill();
+
     std::filesystem::path target_;
     std::filesystem::path partial_; // empty once committed
 };

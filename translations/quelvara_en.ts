@@ -449,6 +449,21 @@
         <extracomment>%1 the file, %2 the line&apos;s number, %3 the line. The keys and the words after &quot;objects:&quot; stay in English: they are the file&apos;s own.</extracomment>
         <translation>%1, line %2: &quot;%3&quot; not understood; each line gives one of the keys &quot;objects: letters&quot; (or pictures, or pictures and letters), &quot;emoji: FAMILY&quot;, &quot;sans: FAMILY&quot; and &quot;serif: FAMILY&quot;, once</translation>
     </message>
+    <message>
+        <source>%1, satır %2: &quot;%3&quot; çok uzun; bir satır en çok %4 bayttır</source>
+        <extracomment>%1 the file, %2 the line&apos;s number, %3 the start of the line, %4 the longest line</extracomment>
+        <translation>%1, line %2: &quot;%3&quot; is too long; a line holds at most %4 bytes</translation>
+    </message>
+    <message>
+        <source>%1, satır %2: &quot;%3&quot; düz UTF-8 metin değil; dosya UTF-8 olarak kaydedilmeli</source>
+        <extracomment>%1 the file, %2 the line&apos;s number, %3 the line, each byte that is not text shown by its hexadecimal value</extracomment>
+        <translation>%1, line %2: &quot;%3&quot; is not plain UTF-8 text; the file must be saved as UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 bir künye dosyası için çok büyük: en çok %2 bayt olabilir</source>
+        <extracomment>%1 the file, %2 the largest size</extracomment>
+        <translation>%1 is too large for a credits file: it may hold at most %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>

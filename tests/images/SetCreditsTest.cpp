@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class SetCreditsFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,6 +81,63 @@ TEST_F(SetCreditsFile, NamesEachFaultWithTheFileAndTheLine)
             ADD_FAILURE() << "read";
         } catch (const Exception& error) {
             EXPECT_TRUE(error.Message().starts_with(File() + fault.message)) << error.Message();
+        }
+    }
+}
+
+// A UTF-8 byte order mark at the start is passed over, and a line as long as
+// a line may be is read.
+TEST_F(SetCreditsFile, ReadsAByteOrderMarkAndTheLongestLine)
+{
+    const std::string longest(1024 - std::string("serif: ").size(), 'x');
+    Write("\xEF\xBB\xBFobjects: letters\nsans: A\nserif: " + longest + "\r\n");
+    EXPECT_EQ(ReadSetCredits(folder), (SetCredits{OwnObjects::Letters, "", "A", longest}));
+}
+
+// A file made into something else by hand or by a tool is refused at once,
+// by its first lines: a huge line is neither read on nor quoted whole, and
+// every byte that is not text is quoted as \xNN, so that nothing of the
+// message after it is lost and the fault shows.
+TEST_F(SetCreditsFile, BoundsAndEscapesWhatItQuotes)
+{
+    const std::string sixty(60, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message; // after the file's path
+    } faults[] = {
+        {"a line of 10 MB", "objects: letters\nsans: A\nserif: B\ncolour: " + std::string(10'000'000, 'x') + "\n",
+         ", satır 4: \"colour: " + sixty.substr(8) + "...\" çok uzun; bir satır en çok 1024 bayttır"},
+        {"a value of 1 MB", "objects: letters\nsans: A\nserif: " + std::string(1'000'000, 'x') + "\n",
+         ", satır 3: \"serif: " + sixty.substr(7) + "...\" çok uzun; bir satır en çok 1024 bayttır"},
+        {"a value of 2 KB", "objects: letters\nsans: A\nserif: " + std::string(2'000, 'x') + "\n",
+         ", satır 3: \"serif: " + sixty.substr(7) + "...\" çok uzun; bir satır en çok 1024 bayttır"},
+        {"a file of many short lines", std::string(70'000, '\n') + "objects: letters\nsans: A\nserif: B\n",
+         " bir künye dosyası için çok büyük: en çok 65536 bayt olabilir"},
+        {"a NUL byte", "objects: letters\nsans: A\0B\nserif: B\n"s,
+         ", satır 2: \"sans: A\\x00B\" düz UTF-8 metin değil; dosya UTF-8 olarak kaydedilmeli"},
+        {"Latin-1", "objects: letters\nsans: Caf\xE9\nserif: B\n",
+         ", satır 2: \"sans: Caf\\xE9\" düz UTF-8 metin değil; dosya UTF-8 olarak kaydedilmeli"},
+        {"UTF-16", "\xFF\xFEo\0b\0j\0:\0 \0l\0\n\0"s,
+         ", satır 1: \"\\xFF\\xFEo\\x00b\\x00j\\x00:\\x00 \\x00l\\x00\" düz UTF-8 metin değil; dosya UTF-8 "
+         "olarak kaydedilmeli"},
+        {"a byte order mark inside", "objects: letters\n\xEF\xBB\xBFsans: A\nserif: B\n",
+         ", satır 2: \"\\xEF\\xBB\\xBFsans: A\" anlaşılmadı; her satır \"objects: letters\" (ya da pictures, ya da "
+         "pictures and letters), \"emoji: AİLE\", \"sans: AİLE\" ve \"serif: AİLE\" anahtarlarından birini bir "
+         "kez verir"},
+        {"a long line not understood", "objects: letters\nsans: A\nserif: B\nş" + std::string(100, 'y') + "\n",
+         ", satır 4: \"ş" + std::string(59, 'y') + "...\" anlaşılmadı; her satır \"objects: letters\" (ya da "
+         "pictures, ya da pictures and letters), \"emoji: AİLE\", \"sans: AİLE\" ve \"serif: AİLE\" "
+         "anahtarlarından birini bir kez verir"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Write(fault.text);
+        try {
+            ReadSetCredits(folder);
+            ADD_FAILURE() << "read";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), File() + fault.message);
         }
     }
 }

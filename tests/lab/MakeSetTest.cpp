@@ -419,6 +419,34 @@ void BrokenSvg(const std::string& input)
     const std::string svg = ReadBytes(PathIn(input, "shape07.svg"));
     std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc) << svg.substr(0, svg.size() - 10);
 }
+// An SVG that draws a picture of the computer's own, by its path.
+void SvgOfALocalPicture(const std::string& input)
+{
+    std::ofstream(PathIn(input, "shape07.svg"), std::ios::trunc)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"240\" "
+           "height=\"200\"><image width=\"240\" height=\"200\" xlink:href=\""
+        << ShippedImage("resim_0_0.bmp") << "\"/></svg>\n";
+}
+// Pictures cut short, as a copy or a download broken off leaves them: Qt
+// reads them as whole, the rest grey or black.
+void JpegCutInHalf(const std::string& input)
+{
+    const std::string jpeg = ReadBytes(PathIn(input, "shape03.jpg"));
+    std::ofstream(PathIn(input, "shape03.jpg"), std::ios::binary | std::ios::trunc) << jpeg.substr(0, jpeg.size() / 2);
+}
+void GifCutShort(const std::string& input)
+{
+    std::filesystem::remove(PathIn(input, "shape05.png"));
+    WriteGreyGif(PathIn(input, "shape05.gif"), ShapePicture(5));
+    const std::string gif = ReadBytes(PathIn(input, "shape05.gif"));
+    std::ofstream(PathIn(input, "shape05.gif"), std::ios::binary | std::ios::trunc) << gif.substr(0, gif.size() - 1000);
+}
+void BmpCutShort(const std::string& input)
+{
+    const std::string bmp = ReadBytes(PathIn(input, "shape11.bmp"));
+    std::ofstream(PathIn(input, "shape11.bmp"), std::ios::binary | std::ios::trunc) << bmp.substr(0, bmp.size() - 3);
+}
+
 // A PNG whose header claims 20000 x 20000 pixels, more than Qt's reader
 // takes.
 void HugePicture(const std::string& input)
@@ -451,6 +479,24 @@ void Hairline(const std::string& input)
 }
 
 const std::string TwentyNine = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬ";
+
+// As many distinct characters, from U+4E00 on (no font need have them: they
+// are counted before any is drawn).
+std::string DistinctCharacters(int count)
+{
+    std::u32string characters;
+    for (int n = 0; n < count; ++n)
+        characters += char32_t(0x4E00 + n);
+    return QString::fromUcs4(characters.data(), qsizetype(characters.size())).toStdString();
+}
+
+std::string Repeated(const std::string& letter, int times)
+{
+    std::string text;
+    for (int n = 0; n < times; ++n)
+        text += letter;
+    return text;
+}
 
 const Refusal Refusals[] = {
     {"no output folder", {"--letters", CyrillicCapitals}, 2, "-o OUT", Nothing},
@@ -489,12 +535,43 @@ const Refusal Refusals[] = {
      "font \"Noto Color Emoji\" has no glyph for \"А\" (U+0410)", Nothing},
     {"font not installed", {"--letters", CyrillicCapitals, "--sans", "No Such Family", "-o", "OUT"}, 1,
      "font family \"No Such Family\" is not installed", Nothing},
-    {"identical letters", {"--letters", TwentyNine + "А", "-o", "OUT"}, 1,
-     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"А\" come out as the same image", Nothing},
+    // Two characters drawn alike: the Cyrillic and the Latin A.
+    {"identical letters", {"--letters", TwentyNine + "A", "-o", "OUT"}, 1,
+     "objects 0 and 29 have identical sans-serif letters: \"А\" and \"A\" come out as the same image", Nothing},
+    // A letter given twice is refused before any is drawn or measured, and
+    // so are more letters than make-set chooses from: their measurement
+    // grows with the square of the letters.
+    {"a letter twice", {"--letters", TwentyNine + "А", "-o", "OUT"}, 2,
+     "--letters: А twice, as letters 1 and 30; name each letter once", Nothing},
+    {"10,000 letters, all one", {"--letters", Repeated("Ж", 10'000), "-o", "OUT"}, 2,
+     "--letters: Ж twice, as letters 1 and 2; name each letter once", Nothing},
+    {"a letter left out twice", {"--letters", CyrillicCapitals + "ЮЯ", "--leave-out", "ЯЮЯ", "-o", "OUT"}, 2,
+     "--leave-out: Я twice, as letters 1 and 3; name each letter once", Nothing},
+    {"1001 letters", {"--letters", DistinctCharacters(1001), "-o", "OUT"}, 2,
+     "--letters has 1001 letters; make-set chooses the set's 30 from at most 1000: give fewer, or name the set's "
+     "own with --leave-out",
+     Nothing},
+    {"1000 characters to complete 29 letters", {"--letters", TwentyNine, "--more", DistinctCharacters(1000), "-o",
+                                                "OUT"},
+     2, "--more offers 1000 characters; with the 29 of --letters, make-set chooses from at most 1000: offer fewer",
+     Nothing},
     {"output folder not empty", {"-o", "IN"}, 1, "already exists and is not an empty folder", Nothing},
     {"damaged picture", {"--pictures", "IN", "-o", "OUT"}, 1, "shape05.png: Unable to read image data (libpng error: ",
      DamagedPng},
     {"broken SVG", {"--pictures", "IN", "-o", "OUT"}, 1, "shape07.svg (", BrokenSvg},
+    {"SVG of a local picture", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "IN/shape07.svg, line 1: <image> refers to \"" + ShippedImage("resim_0_0.bmp") +
+         "\", outside the SVG; a picture is drawn only from what its SVG holds itself (pictures embedded as data: "
+         "URIs): embed what it needs, or export the drawing as PNG",
+     SvgOfALocalPicture},
+    {"JPEG cut in half", {"--pictures", "IN", "-o", "OUT"}, 1,
+     "IN/shape03.jpg: not a whole JPEG picture: the file ends before its picture does: it was cut short (a copy or a "
+     "download broken off)",
+     JpegCutInHalf},
+    {"GIF cut short", {"--pictures", "IN", "-o", "OUT"}, 1, "IN/shape05.gif: not a whole GIF picture: the file ends",
+     GifCutShort},
+    {"BMP cut short", {"--pictures", "IN", "-o", "OUT"}, 1, "IN/shape11.bmp: not a whole BMP picture: the file ends",
+     BmpCutShort},
     {"picture too large", {"--pictures", "IN", "-o", "OUT"}, 1, "shape06.png: Unable to read image data (", HugePicture},
     {"list not UTF-8", {"--pictures", "IN", "-o", "OUT"}, 1, "liste.txt, line 3: not UTF-8 text", ListNotUtf8},
     {"letters not UTF-8", {"--letters", "\xC7" + TwentyNine, "-o", "OUT"}, 2, "--letters: not UTF-8 text", Nothing},
@@ -635,6 +712,61 @@ TEST_F(MakeSet, AFolderThatCannotBeMadeIsNamedAtOnceWithTheReason)
     EXPECT_GT(LinesOf(run.err).at(0).size(), ("quelvara-lab make-set: cannot create " + target + ": ").size())
         << "a reason";
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// What would keep the finished set from taking the place of OUT is found
+// before any work (here a damaged picture would be found first): a symbolic
+// link, to a folder or to nothing, which make-set would replace, is named
+// with where it leads; and an empty folder that is a mount point, which no
+// folder can take the place of, is named as one. Nothing is written, and
+// the link and the folder stay as they were.
+TEST_F(MakeSet, AnOutputThatCannotTakeTheSetIsNamedBeforeTheWork)
+{
+    WriteShapePictures(Input());
+    Unreadable(Input());
+    const std::string empty = PathIn(Root(), "empty");
+    std::filesystem::create_directory(empty);
+    const struct Case {
+        const char* name;
+        const char* leadsTo; // a symbolic link's target
+    } links[] = {{"a link to an empty folder", "empty"}, {"a link to nothing", "nowhere"}};
+    for (const Case& c : links) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Output());
+        std::filesystem::create_symlink(c.leadsTo, Output());
+        const LabRun run = RunLabProgram({"make-set", "--pictures", Input(), "-o", Output()});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "quelvara-lab make-set: " + Output() + " is a symbolic link (to " + c.leadsTo +
+                               "), which the new folder would take the place of; name the folder itself, or a new "
+                               "one\n");
+        EXPECT_EQ(std::filesystem::read_symlink(Output()), c.leadsTo);
+        EXPECT_TRUE(std::filesystem::is_empty(empty));
+    }
+    std::filesystem::remove(Output());
+
+    // A read-only file system mounted on the empty folder, in a mount
+    // namespace of the test's own: where the system allows none, there is
+    // nothing to try.
+    const char* const unshare = "/usr/bin/unshare";
+    const std::vector<std::string> inNamespace = {"--user", "--map-root-user", "--mount", "sh", "-c",
+                                                  "mount -t tmpfs -o ro tmpfs \"$1\" && shift && exec \"$@\"", "sh",
+                                                  empty};
+    if (RunLabProgram({"--user", "--map-root-user", "--mount", "true"}, LabConditions{.program = unshare}).exitStatus !=
+        0)
+        GTEST_SKIP() << "no mount namespace for the test";
+    std::vector<std::string> arguments = inNamespace;
+    arguments.insert(arguments.end(), {QUELVARA_LAB, "make-set", "--pictures", Input(), "-o", empty});
+    const LabRun run = RunLabProgram(arguments, LabConditions{.program = unshare});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "quelvara-lab make-set: " + empty +
+                           " is a mount point, which the new folder cannot take the place of; name a new folder in it, "
+                           "such as " + empty + "/set\n");
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(Root()))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"empty", "input"}));
 }
 
 // A signal while the set is drawn and written ends make-set with the

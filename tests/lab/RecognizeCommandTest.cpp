@@ -403,6 +403,11 @@ TEST_F(LabRecognize, RefusesWrongCommandLines)
         {{"--all-poses", "--seed", "3"}, "--seed"},
         {{"--poses", "0"}, "--poses"},
         {{"--poses", "19801"}, "--poses"},
+        // A whole number too large for the program's integers is one all the same.
+        {{"--poses", "1000000000000"}, "--poses 1000000000000 is out of range (a whole number from 1 to 19800)"},
+        {{"--poses", "5", "--seed", "99999999999"},
+         "--seed 99999999999 is out of range (a whole number from 0 to 2147483647)"},
+        {{"--poses", "12x"}, "--poses '12x' is not a whole number (a whole number from 1 to 19800)"},
         {{"--poses", "5", "--seed", "-1"}, "--seed"},
         {{"--poses", "5", "--threads", "0"}, "--threads"},
         {{"--poses", "5", "--times"}, "--letters"},
