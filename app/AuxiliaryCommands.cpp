@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "images/ImageSet.h"
+#include "numberformat/NumberText.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"

@@ -2,6 +2,7 @@
 
 #include "game/Board.h"
 #include "images/Objects.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"

@@ -1,8 +1,8 @@
 #include "game/Board.h"
 
 #include "game/Game.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 
 #include <numeric>

@@ -1,22 +1,16 @@
 #include "game/ComputerPlacement.h"
 
 #include "game/Game.h"
-#include "platform/graphics/SysUtils.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Translation.h"
 
-#include <cstdint>
-
 namespace {
-
-constexpr double HundredthsPerUnit = 100;
-constexpr double UnitsPerHundredth = 0.01;
 
 // The scale cut, not rounded, to two decimals: 63/70, stored just below 0.9,
 // is written 0.89; trailing zeros are dropped (1, 0.8).
 std::string ScaleText(float scale)
 {
-    const std::int32_t hundredths = Trunc(double(scale) * HundredthsPerUnit);
-    return FloatToStr(hundredths * UnitsPerHundredth);
+    return HundredthsText(scale);
 }
 
 std::string RowAndColumn(int row, int column)

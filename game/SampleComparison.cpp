@@ -2,8 +2,8 @@
 
 #include "game/Game.h"
 #include "images/ImageSet.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
 

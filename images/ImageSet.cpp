@@ -2,13 +2,13 @@
 
 #include "images/ObjectMode.h"
 #include "images/ObjectSample.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/InstalledFiles.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "sample/EmptySamples.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -98,13 +98,6 @@ std::string FindImageDirectory()
 
 namespace {
 
-// The scale as the computer's messages write it: cut, not rounded, to two
-// decimals.
-std::string ScaleText(float scale)
-{
-    return FloatToStr(std::trunc(double(scale) * 100) * 0.01);
-}
-
 // The game measures and compares every image it loads: one without a shape
 // pixel has no centroid, and every computer move would fail on it. Nor may
 // any pose of a sample drawn from it come out without shape: the game would
@@ -126,7 +119,7 @@ void LoadFromDirectory(ImageKind kind, int row, int column)
         if (const std::optional<Pose> pose = FindEmptySample(source))
             throw Exception(WithArguments(
                 Translate("ImageSet", "%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor"),
-                {fileName, IntToStr(pose->angle), ScaleText(ScaleOfStep(pose->scaleStep))}));
+                {fileName, IntToStr(pose->angle), HundredthsText(ScaleOfStep(pose->scaleStep))}));
     }
 }
 
