@@ -3,7 +3,6 @@
 #include "app/AuxiliaryCommands.h"
 
 #include "app/Unit1.h"
-#include "images/ImageSet.h"
 #include "numberformat/NumberText.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
@@ -75,7 +74,7 @@ void TForm1::Button3Click(TObject* Sender)
 
 void TForm1::Button8Click(TObject*)
 {
-    ShowMessage(AboutMessage(LoadedSetCredits));
+    ShowMessage(AboutMessage(images.Credits()));
 }
 
 void TForm1::Button7Click(TObject*)

@@ -6,7 +6,7 @@
 
 #include "app/ScreenReader.h"
 #include "game/Board.h"
-#include "images/ImageSet.h"
+#include "images/ImageFiles.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Sound.h"
 
@@ -32,7 +32,7 @@ void TForm1::GiveFeedback(const char* soundFile, const char* message, int cell, 
     // The sound plays on while the game goes on; whether it could be played
     // is not asked.
     if (game.SoundOn)
-        sndPlaySoundA((ImageDirectory + soundFile).c_str(), SND_FILENAME | SND_ASYNC);
+        sndPlaySoundA((images.Directory() + soundFile).c_str(), SND_FILENAME | SND_ASYNC);
     else
         ShowMessage(DragDropText(message));
 }

@@ -7,7 +7,6 @@
 
 #include "app/ScreenReader.h"
 #include "game/Board.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/Translation.h"
 

@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "app/ImageDirectoryPrompt.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Random.h"
 #include "platform/graphics/Translation.h"
@@ -35,7 +34,7 @@ Control* Place(Control* control, const std::string& caption, Bounds bounds, int 
 
 } // namespace
 
-TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
+TForm1::TForm1(TObject* Owner) : TForm(Owner), game(images), painter(*Canvas(), images)
 {
     BuildFromDescription();
     ApplySettings(Launch.settings);
@@ -52,10 +51,9 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
     // the game's and the painter's own, made with them.
     Randomize();
 
-    ResolveImageDirectory();
-    LoadImageSet();
-    MakeSilhouettes(Color());
-    spokenNames_ = SpokenNamesOf(ImageDirectory);
+    images = LoadImageSet(ResolveImageDirectory());
+    images.MakeSilhouettes(Color());
+    spokenNames_ = SpokenNamesOf(images.Directory());
 
     SetLeft(WindowBounds.left);
     SetTop(WindowBounds.top);
@@ -66,7 +64,7 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
 
     // A set of letters alone is played in letter mode from the start; the
     // object type the player chose is still the one remembered.
-    if (StartsInLetterMode(LoadedSetCredits)) {
+    if (StartsInLetterMode(images.Credits())) {
         RadioButton4->SetChecked(true);
         game.SetLetterMode(true);
     }
@@ -199,7 +197,7 @@ PlayerSettings TForm1::CurrentSettings() const
         settings.maximized = WindowState() == TWindowState::wsMaximized;
     }
     std::error_code error;
-    const std::filesystem::path played = std::filesystem::absolute(ImageDirectory, error).lexically_normal();
+    const std::filesystem::path played = std::filesystem::absolute(images.Directory(), error).lexically_normal();
     if (!error)
         settings.lastImageSet = played.parent_path().string(); // without the final "/"
     return settings;

@@ -8,6 +8,7 @@
 #include "app/ScreenReader.h"
 #include "game/Game.h"
 #include "game/GamePainter.h"
+#include "images/ImageSet.h"
 #include "platform/desktop/Forms.h"
 
 class TForm1 : public TForm {
@@ -86,6 +87,8 @@ public:
     // rows show now.
     void UpdateAccessibility();
 
+    // The image set the game is played with, loaded at start-up.
+    ImageSet images;
     // The game, from the first game on; the one place its state is kept.
     Game game;
     GamePainter painter;

@@ -13,7 +13,6 @@
 
 #include "app/PlayerSettings.h"
 #include "app/Unit1.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Forms.h"
 #include "platform/desktop/Random.h"
@@ -58,7 +57,7 @@ bool ProgramRunning(benchmark::State& state)
         Application->Initialize();
         Dialogs = new AnsweringAtOnce;
         SetDialogHost(Dialogs);
-        FallbackImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
+        Launch.installedImageSet = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
         SetRandomizeSeedForTesting(1);
         Launch.settings.fullScreen = std::getenv("QUELVARA_BENCH_FULLSCREEN") != nullptr;
         Application->CreateForm(Form1);

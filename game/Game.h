@@ -10,6 +10,7 @@
 #include "game/RandomSource.h"
 #include "game/SampleComparison.h"
 #include "game/ValueRows.h"
+#include "images/ImageSet.h"
 #include "images/ObjectMode.h"
 #include "images/Objects.h"
 #include "platform/graphics/Types.h"
@@ -33,6 +34,12 @@ using SampleRow = std::vector<PlacedText>;
 
 class Game {
 public:
+    // A game before its first new game, played with the set, which must
+    // outlive it. Copies share the set and play on alone.
+    explicit Game(const ImageSet& images) : images_(&images) {}
+
+    const ImageSet& Images() const { return *images_; }
+
     // ------------------------------------------------------------ the board
 
     // The ObjectIndex whose silhouette each cell shows, indexed by CellIndex.
@@ -154,5 +161,10 @@ public:
     // keyboard): whether that cell holds it. Nothing is placed yet.
     DropOutcome DropOnCell(int cell) const;
 
+    // Two games are equal when they are played with the same set and stand
+    // alike.
     bool operator==(const Game&) const = default;
+
+private:
+    const ImageSet* images_;
 };

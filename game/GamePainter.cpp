@@ -3,14 +3,8 @@
 #include "game/Board.h"
 #include "game/DragDrop.h"
 #include "game/Game.h"
-#include "images/ImageSet.h"
 
 namespace {
-
-const TBitmap& ObjectImage(ImageKind kind, int objectIndex)
-{
-    return ImageOf(kind, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));
-}
 
 // A pixel of an image, white beyond its edges: white is left out when drawn.
 PixelColor PixelOrWhite(PixelView image, int x, int y)

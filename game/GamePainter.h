@@ -7,6 +7,7 @@
 #include "game/ComputerPlacement.h"
 #include "game/SampleComparison.h"
 #include "game/ValueRows.h"
+#include "images/ImageSet.h"
 #include "platform/graphics/Graphics.h"
 
 #include <vector>
@@ -15,7 +16,8 @@ class Game;
 
 class GamePainter {
 public:
-    explicit GamePainter(TCanvas& canvas) : canvas_(canvas) {}
+    // Draws with the set's images on the canvas; both must outlive it.
+    GamePainter(TCanvas& canvas, const ImageSet& images) : canvas_(canvas), images_(images) {}
 
     // The window's whole picture: the grid (with the 2-pixel pen that stays
     // for all later drawing), the cells and the sample box. The text rows
@@ -63,6 +65,9 @@ private:
     // leaving out its white pixels.
     void DrawDraggedObject(const Game& game, int x, int y);
 
+    const TBitmap& ObjectImage(ImageKind kind, int objectIndex) const { return images_.Of(kind, objectIndex); }
+
     TCanvas& canvas_;
+    const ImageSet& images_;
     TBitmap dragBackground_;
 };

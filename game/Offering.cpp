@@ -4,7 +4,6 @@
 #include "game/Offering.h"
 
 #include "game/Game.h"
-#include "images/ImageSet.h"
 #include "images/ObjectSample.h"
 
 #include <algorithm>
@@ -16,11 +15,6 @@ void DrawNewPose(Game& game, const RandomSource& random)
 {
     game.SampleAngle = random(AngleCount);
     game.SampleScale = ScaleOfStep(random(ScaleStepCount));
-}
-
-const TBitmap& ImageOfCurrentObject(const Game& game, ImageKind kind)
-{
-    return ImageOf(kind, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
 }
 
 void ComputeCurrentBounds(Game& game)
@@ -80,14 +74,11 @@ void Game::RenderSample(int angle, float scale)
 {
     // A letter sample walks the Arial letter's size, whichever typeface it
     // reads.
-    const SampleSource source = SampleSourceFor(CurrentMode(), [this](ImageKind kind) {
-        return ImageOfCurrentObject(*this, kind).View();
-    });
-    SampleImage.Render(source, angle, scale);
+    SampleImage.Render(SampleSourceOf(Images(), CurrentMode(), CurrentObject.ObjectIndex), angle, scale);
 }
 
 void Game::ComputeObjectBounds(int row, int column)
 {
-    const ShapeBoundsRect bounds = ShapeBounds(ImageOf(BoundsKind(CurrentMode()), row, column).View());
+    const ShapeBoundsRect bounds = ShapeBounds(Images().Of(BoundsKind(CurrentMode()), row, column).View());
     ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }

@@ -1,7 +1,6 @@
 #include "game/SampleComparison.h"
 
 #include "game/Game.h"
-#include "images/ImageSet.h"
 #include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/Translation.h"
@@ -38,7 +37,7 @@ SampleRow Game::ComputeSampleMoments()
 // the Arial letter, whichever typeface the sample is drawn from.
 CandidateComparison Game::CompareWithCandidate(int row, int column) const
 {
-    const PixelView image = ImageOf(UprightKind(CurrentMode()), row, column).View();
+    const PixelView image = Images().Of(UprightKind(CurrentMode()), row, column).View();
     CandidateComparison comparison;
     comparison.row = row;
     comparison.column = column;

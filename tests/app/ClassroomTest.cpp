@@ -421,7 +421,7 @@ TEST_F(SetFolders, TheFolderNamedOnTheCommandLineIsPlayedFromAnyWorkingDirectory
     WorkingDirectory elsewhere(unrelated.path().toStdString());
     Launch.imageSet = set.Path();
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, set.Path() + "/");
+    EXPECT_EQ(Form().images.Directory(), set.Path() + "/");
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(SetFolders, AFolderWithoutASetIsNamedByThePromptThatAsksForAnother)
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].text, nowhere + " dizininde resim_0_0.bmp yok.\n" + PromptText);
-    EXPECT_EQ(ImageDirectory, set.Path() + "/");
+    EXPECT_EQ(Form().images.Directory(), set.Path() + "/");
 }
 
 TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInstalledOne)
@@ -456,7 +456,7 @@ TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInst
         Launch = {};
         Launch.settings.lastImageSet = c.lastPlayed;
         ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()})) << c.what;
-        EXPECT_EQ(ImageDirectory, c.found) << c.what;
+        EXPECT_EQ(Form().images.Directory(), c.found) << c.what;
         EXPECT_TRUE(dialogs.Boxes().empty()) << c.what;
         EndProgram();
     }

@@ -56,7 +56,7 @@ TEST_F(StartupTest, TakesTheWorkingDirectoryFirstWithoutAsking)
     WorkingDirectory inCopy(copy.Path());
     // The installed set is there too; the working directory still wins.
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, "./");
+    EXPECT_EQ(Form().images.Directory(), "./");
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_TRUE(Form().Visible());
 }
@@ -65,7 +65,7 @@ TEST_F(StartupTest, FallsBackToTheInstalledImageSet)
 {
     WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, ShippedImageDirectory() + "/");
+    EXPECT_EQ(Form().images.Directory(), ShippedImageDirectory() + "/");
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(StartupTest, AsksForTheDirectoryWhenNeitherHoldsTheSet)
         EXPECT_EQ(dialogs.Boxes()[0].kind, Kind::Prompt);
         EXPECT_EQ(dialogs.Boxes()[0].caption, PromptCaption);
         EXPECT_EQ(dialogs.Boxes()[0].text, PromptText);
-        EXPECT_EQ(ImageDirectory, c.directory);
+        EXPECT_EQ(Form().images.Directory(), c.directory);
         EXPECT_TRUE(Form().Visible());
         TearDown();
     }
@@ -150,7 +150,7 @@ TEST_F(StartupTest, AnAnswerWithoutTheImageSetIsAskedAgainSayingSo)
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error});
         if (c.started) {
-            EXPECT_EQ(ImageDirectory, copy.Path() + "/");
+            EXPECT_EQ(Form().images.Directory(), copy.Path() + "/");
             EXPECT_TRUE(Form().Visible());
         }
         TearDown();

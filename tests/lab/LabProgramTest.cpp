@@ -193,7 +193,7 @@ TEST_P(TeacherSetInGame, PlaysAMadeSet)
     const bool started = Start({.fallbackDirectory = "/nonexistent"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
-    EXPECT_EQ(ImageDirectory, startedInTheFolder ? std::string("./") : set + "/");
+    EXPECT_EQ(Form().images.Directory(), startedInTheFolder ? std::string("./") : set + "/");
     EXPECT_EQ(dialogs.Boxes().size(), startedInTheFolder ? 0u : 1u);
 
     for (const int object : {1, 7, 29}) { // not 0: Cyrillic А is drawn as Latin A

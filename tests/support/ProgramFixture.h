@@ -26,8 +26,9 @@ void MeasureSampleAndShowRow();
 // step of the computer's search does.
 CandidateComparison CompareAndShowCandidate(int row, int column);
 
-// Puts every module back in the state it has when the program starts.
-void ResetProgramState();
+// An image of the running program's set. A test may damage it: the next
+// start reads the set anew.
+TBitmap& ImageOf(ImageKind kind, int row, int column);
 
 struct StartOptions {
     long long seed = 1;

@@ -26,10 +26,13 @@ std::ostream& operator<<(std::ostream& out, const DropCase& c)
 
 class DropArithmetic : public ::testing::TestWithParam<DropCase> {};
 
+// The drop test reads the object's bounds, never its images.
+const ImageSet NoImages{};
+
 TEST_P(DropArithmetic, FindsTheCellPositionsOfTheBox)
 {
     const DropCase& c = GetParam();
-    Game game;
+    Game game(NoImages);
     game.ObjectBounds = c.bounds;
     EXPECT_EQ(game.TestDrop(c.x, c.y), c.inside);
     EXPECT_EQ(game.DropCells, c.cells);
@@ -81,7 +84,7 @@ TEST(DropCellOnBoard, OnlyColumnsZeroToFiveAndRowsZeroToFour)
         {{-1, 1, -1, 1}, false}, {{1, -1, 1, -1}, false}, {{6, 4, 6, 4}, false},
     };
     for (const auto& c : cases) {
-        Game game;
+        Game game(NoImages);
         game.DropCells = c.cells;
         EXPECT_EQ(game.DropCellOnBoard(), c.onBoard) << c.cells.Left << ", " << c.cells.Top;
     }

@@ -224,11 +224,11 @@ TEST_F(GameTest, ChoosingATypefaceDrawsTheKeptPoseAgainAndTheDropTestKeepsTheTim
 
 TEST_F(GameTest, AnImageWithoutShapeHasTheWholeImageAsItsBounds)
 {
-    TBitmap& picture = ImageOf(ImageKind::Picture, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
+    TBitmap& picture = images.Of(ImageKind::Picture, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
     FillView(picture.MutableView(), BackgroundColor);
     game.ComputeObjectBounds(game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
     EXPECT_EQ(game.ObjectBounds, (TRect{0, 0, ImageWidth - 1, ImageHeight - 1}));
-    LoadShippedImageSet();
+    images = LoadShippedImageSet();
 }
 
 TEST_F(GameTest, AnUnmeasurableSampleRaisesBeforeAnythingIsStored)
@@ -333,14 +333,14 @@ TEST_F(GameTest, InLetterModeTheCandidatesAreTheArialLettersWhicheverTypefaceIsC
     game.SetLetterMode(true);
     game.UseArial = false;
     const CandidateComparison candidate = game.CompareWithCandidate(2, 3);
-    EXPECT_EQ(candidate.CandidateMoments, ComputeShapeMoments(ImageOf(ImageKind::ArialLetter, 2, 3).View()));
+    EXPECT_EQ(candidate.CandidateMoments, ComputeShapeMoments(images.Of(ImageKind::ArialLetter, 2, 3).View()));
 }
 
 TEST_F(GameTest, AFailedComparisonKeepsTheCandidatesBeforeItAndItsReason)
 {
-    FillView(ImageOf(ImageKind::Picture, 2, 0).MutableView(), BackgroundColor);
+    FillView(images.Of(ImageKind::Picture, 2, 0).MutableView(), BackgroundColor);
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
-    LoadShippedImageSet();
+    images = LoadShippedImageSet();
 
     EXPECT_EQ(comparison.candidates.size(), std::size_t(ObjectIndexOf(2, 0)));
     ASSERT_TRUE(comparison.failure);
