@@ -79,13 +79,13 @@ void TForm1::Button8Click(TObject*)
 
 void TForm1::Button7Click(TObject*)
 {
-    const CurrentObjectRecord& object = game.CurrentObject;
-    const int shown = game.Arrangement[ObjectIndexOf(object.ObjectRow, object.ObjectColumn)];
+    const CurrentObjectRecord& object = game.CurrentObject();
+    const int shown = game.Arrangement()[ObjectIndexOf(object.ObjectRow, object.ObjectColumn)];
     ShowMessage(DiagnosticMessage(object.ObjectRow, object.ObjectColumn, shown));
     TCanvas& canvas = *Canvas();
     canvas.Rectangle(DiagnosticRows);
     for (int n = 0; n < ObjectCount; ++n) {
         canvas.TextOut(DiagnosticColumnWidth * n, CellNumberRowY, IntToStr(n));
-        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(game.Arrangement[n]));
+        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(game.Arrangement()[n]));
     }
 }

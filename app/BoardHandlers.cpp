@@ -17,8 +17,7 @@ void TForm1::NewGame()
 
 void TForm1::RedrawBoardCells()
 {
-    painter.RestoreDragBackground(game.LastDragPosition);
-    game.LastDragPosition = NoDragPosition;
+    painter.TakeAwayDraggedObject();
     painter.DrawBoardCells(game);
     UpdateAccessibility();
 }
@@ -30,7 +29,7 @@ bool TForm1::RecordPlacement(int cell)
     UpdateAccessibility();
     if (!ended)
         return false;
-    ShowMessage(EndOfGameMessage(game.GameNumber));
+    ShowMessage(EndOfGameMessage(game.GameNumber()));
     NewGame();
     return true;
 }

@@ -16,7 +16,7 @@ void TForm1::Button5Click(TObject*)
     if (!comparison.candidates.empty())
         candidateRowTexts_ = comparison.candidates.back().rows;
     comparison.RaiseFailure();
-    const int targetCell = game.CellOfObject(game.CurrentObject.ObjectIndex);
+    const int targetCell = game.CellOfObject(game.CurrentObject().ObjectIndex);
     if (const std::optional<std::string> message = game.ComputerMessage(comparison.choice))
         ShowMessage(*message);
     Announce(ComputerMoveAnnouncement(targetCell, CurrentObjectName(game, spokenNames_)));
@@ -29,6 +29,6 @@ void TForm1::Button5Click(TObject*)
 // game. An exception ends the remaining passes.
 void TForm1::Button6Click(TObject* Sender)
 {
-    for (int placed = game.PlacedCount; placed < ObjectCount; ++placed)
+    for (int placed = game.PlacedCount(); placed < ObjectCount; ++placed)
         Button5Click(Sender);
 }

@@ -31,7 +31,7 @@ void TForm1::GiveFeedback(const char* soundFile, const char* message, int cell, 
     }
     // The sound plays on while the game goes on; whether it could be played
     // is not asked.
-    if (game.SoundOn)
+    if (game.SoundOn())
         sndPlaySoundA((images.Directory() + soundFile).c_str(), SND_FILENAME | SND_ASYNC);
     else
         ShowMessage(DragDropText(message));
@@ -39,19 +39,20 @@ void TForm1::GiveFeedback(const char* soundFile, const char* message, int cell, 
 
 void TForm1::Form1MouseDown(TObject*, TMouseButton, TShiftState, int, int)
 {
-    game.Press();
+    painter.StartDrag();
 }
 
 void TForm1::Form1MouseMove(TObject*, TShiftState, int X, int Y)
 {
     const TPoint corner = ImageCornerAt(X, Y);
-    painter.DrawDropIndicator(game.TestDrop(corner.X, corner.Y));
-    if (game.Dragging)
-        game.LastDragPosition = painter.DragObjectTo(game, X, Y);
+    painter.DrawDropIndicator(game.TestDrop(corner.X, corner.Y).inside);
+    if (painter.Dragging())
+        painter.DragObjectTo(game, X, Y);
 }
 
 void TForm1::Form1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
+    painter.EndDrag();
     ApplyDrop(game.Release(X, Y));
 }
 
@@ -64,7 +65,7 @@ void TForm1::ApplyDrop(const DropOutcome& drop)
         const bool ended = RecordPlacement(drop.cell);
         // The placed object now fills the cell, or a new game's board has
         // been drawn: either way the next drag has nothing to restore.
-        game.LastDragPosition = NoDragPosition;
+        painter.ForgetDraggedObject();
         if (!ended) // an ended game has already offered the new game's first object
             OfferRandomObject();
         break;
@@ -75,8 +76,7 @@ void TForm1::ApplyDrop(const DropOutcome& drop)
         if (VisualFeedback) {
             // The object goes back to the sample box: what lay under it
             // where it was dropped comes back.
-            painter.RestoreDragBackground(game.LastDragPosition);
-            game.LastDragPosition = NoDragPosition;
+            painter.TakeAwayDraggedObject();
         }
         // Otherwise the object stays current and stays drawn where it was
         // released until the next drag's first movement restores what lay

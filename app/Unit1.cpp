@@ -75,11 +75,13 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), game(images), painter(*Canvas(), 
 
 void TForm1::ApplySettings(const PlayerSettings& settings)
 {
-    game.SoundOn = settings.soundOn;
-    game.LetterMode = settings.letterMode;
+    GameOptions options;
+    options.SoundOn = settings.soundOn;
+    options.LetterMode = settings.letterMode;
+    options.UseArial = settings.useArial;
+    options.RandomArrangement = settings.randomArrangement;
+    game.SetOptions(options);
     chosenLetterMode_ = settings.letterMode;
-    game.UseArial = settings.useArial;
-    game.RandomArrangement = settings.randomArrangement;
     VisualFeedback = settings.visualFeedback;
     CheckBox1->SetChecked(!settings.soundOn);
     (settings.useArial ? RadioButton1 : RadioButton2)->SetChecked(true);
@@ -185,10 +187,10 @@ void TForm1::BuildFromDescription()
 PlayerSettings TForm1::CurrentSettings() const
 {
     PlayerSettings settings;
-    settings.soundOn = game.SoundOn;
+    settings.soundOn = game.SoundOn();
     settings.letterMode = chosenLetterMode_;
-    settings.useArial = game.UseArial;
-    settings.randomArrangement = game.RandomArrangement;
+    settings.useArial = game.UseArial();
+    settings.randomArrangement = game.RandomArrangement();
     settings.visualFeedback = VisualFeedback;
     settings.fullScreen = WindowState() == TWindowState::wsFullScreen;
     // Only a window the player may resize has a size of its own to keep.

@@ -78,15 +78,15 @@ void ReportErrors(benchmark::State& state)
         state.SkipWithError(Dialogs->errors.c_str());
 }
 
-// Before the last object of a game the placements are cleared (untimed), so
-// that no timed move ends the game.
+// Before the last object of a game a new game starts (untimed), so that no
+// timed move ends a game.
 void KeepTheGameGoing(benchmark::State& state)
 {
-    if (Form1->game.PlacedCount != ObjectCount - 1)
+    if (Form1->game.PlacedCount() != ObjectCount - 1)
         return;
     state.PauseTiming();
-    Form1->game.PlacedFlags.fill(false);
-    Form1->game.PlacedCount = 0;
+    Form1->NewGame();
+    Repaint();
     state.ResumeTiming();
 }
 
@@ -130,7 +130,7 @@ void BM_DragStepAndRepaint(benchmark::State& state)
         Form1->Form1MouseMove(Form1, {}, x, 200);
         Repaint();
     }
-    Form1->game.Dragging = false;
+    Form1->painter.EndDrag();
     ReportErrors(state);
 }
 BENCHMARK(BM_DragStepAndRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -155,8 +155,7 @@ void BM_Button6ClickFreshGame(benchmark::State& state)
 {
     if (!ProgramRunning(state))
         return;
-    Form1->game.PlacedFlags.fill(false);
-    Form1->game.PlacedCount = 0;
+    Form1->NewGame();
     Repaint();
     Dialogs->messages = 0;
     for (auto _ : state) {

@@ -32,12 +32,13 @@ bool InRange(const std::int32_t* pose)
 int ChosenObject(const ImageSet& images, PageMode mode, const std::int32_t* pose)
 {
     Game game(images);
-    game.SetLetterMode(mode != PageMode::Pictures);
-    game.UseArial = mode != PageMode::TimesLetters;
+    GameOptions options;
+    options.LetterMode = mode != PageMode::Pictures;
+    options.UseArial = mode != PageMode::TimesLetters;
+    game.SetOptions(options);
     game.SetCurrentObject(pose[0]);
-    game.SampleAngle = pose[1];
-    game.SampleScale = ScaleOfStep(pose[2]);
-    game.RenderSample(game.SampleAngle, game.SampleScale);
+    game.SetPose(pose[1], ScaleOfStep(pose[2]));
+    game.RenderSample(game.SampleAngle(), game.SampleScale());
     game.ComputeSampleMoments();
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
     comparison.RaiseFailure();
@@ -74,9 +75,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_game_state(std::int32_t* into)
     if (!Form1)
         return -1;
     const Game& game = Form1->game;
-    const std::int32_t state[] = {game.PlacedCount, game.GameNumber, game.CurrentObject.ObjectIndex,
-                                  game.CellOfObject(game.CurrentObject.ObjectIndex), game.LetterMode,
-                                  game.UseArial};
+    const std::int32_t state[] = {game.PlacedCount(), game.GameNumber(), game.CurrentObject().ObjectIndex,
+                                  game.CellOfObject(game.CurrentObject().ObjectIndex), game.LetterMode(),
+                                  game.UseArial()};
     std::copy(std::begin(state), std::end(state), into);
     return 0;
 }

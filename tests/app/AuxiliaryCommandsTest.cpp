@@ -77,9 +77,9 @@ TEST(AboutMessage, NamesWhatDrewAMadeSet)
 
 TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)
 {
-    std::iota(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), 0);
-    TheGame().Arrangement[7] = 13;
-    TheGame().Arrangement[13] = 7;
+    std::array<int, ObjectCount> arrangement = OrderedArrangement();
+    std::swap(arrangement[7], arrangement[13]);
+    ArrangeBoard(TheGame(), arrangement);
     TheGame().SetCurrentObject(7);
 
     bool rowsDrawnWhileOpen = false;
@@ -89,15 +89,15 @@ TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)
     EXPECT_FALSE(rowsDrawnWhileOpen) << "the rows follow once the message is closed";
     for (int n = 0; n < ObjectCount; ++n) {
         EXPECT_TRUE(ShowsText(20 * n, 500, std::to_string(n))) << "cell number " << n;
-        EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(TheGame().Arrangement[n]))) << "object of cell " << n;
+        EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(TheGame().Arrangement()[n]))) << "object of cell " << n;
     }
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, 7);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, 7);
 }
 
 TEST_F(AuxiliaryCommandsTest, TheIdentityArrangementShowsTheSameNumbersInBothRows)
 {
-    std::iota(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), 0);
+    ArrangeBoard(TheGame(), OrderedArrangement());
     Form().Button7Click(Form().Button7);
     for (int n = 0; n < ObjectCount; ++n) {
         EXPECT_TRUE(ShowsText(20 * n, 500, std::to_string(n)));
@@ -124,12 +124,12 @@ TEST_F(AuxiliaryCommandsTest, RefreshRedrawsBoardAndSampleButLeavesTheRowsBelow)
     EXPECT_EQ(SurfacePixel(10, 425), rowsProbe);
     EXPECT_EQ(SurfacePixel(BoardWidth, 100), clBlack) << "grid";
     const TPoint corner = CellCorner(0);
-    const int o = TheGame().Arrangement[0];
+    const int o = TheGame().Arrangement()[0];
     EXPECT_EQ(SurfacePixel(corner.X + 50, corner.Y + 40),
               ImageOf(ImageKind::PictureSilhouette, ObjectRowOf(o), ObjectColumnOf(o)).Canvas()->Pixels(50, 40));
     for (const TPoint at : {TPoint{0, 0}, TPoint{100, 100}, TPoint{199, 199}})
         EXPECT_EQ(SurfacePixel(SampleBoxCorner.X + at.X, SampleBoxCorner.Y + at.Y),
-                  TheGame().SampleImage.View().At(at.X, at.Y));
+                  TheGame().SampleImage().View().At(at.X, at.Y));
     // The gaps between cells were covered too and are not part of the board
     // drawing: they keep what covered them.
     EXPECT_EQ(SurfacePixel(ImageWidth, 10), clRed);

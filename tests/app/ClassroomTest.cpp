@@ -102,23 +102,23 @@ TEST_F(Classroom, AWholeGameIsPlayedWithTheKeyboardAlone)
     EXPECT_EQ(gui::ColorAt(shown, 0, 0), clBlue);
     EXPECT_EQ(gui::ColorAt(shown, CellWidth - 1, CellHeight / 2), clBlue);
     // It lies over the board, not in it.
-    EXPECT_TRUE(CellShows(0, ImageKind::PictureSilhouette, TheGame().Arrangement[0]));
+    EXPECT_TRUE(CellShows(0, ImageKind::PictureSilhouette, TheGame().Arrangement()[0]));
 
     for (int placement = 1; placement <= ObjectCount; ++placement) {
-        const int object = TheGame().CurrentObject.ObjectIndex;
+        const int object = TheGame().CurrentObject().ObjectIndex;
         const int cell = CurrentCell();
         CursorTo(cell);
         Key(Qt::Key_Return);
         ASSERT_EQ(sounds.calls.size(), std::size_t(placement)) << "placement " << placement;
         if (placement < ObjectCount) {
-            ASSERT_EQ(TheGame().PlacedCount, placement);
+            ASSERT_EQ(TheGame().PlacedCount(), placement);
             ASSERT_TRUE(CellShows(cell, ImageKind::Picture, object)) << "placement " << placement;
         }
     }
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Hepsi Yerleştirildi... 2. Oyun"});
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>(ObjectCount, ShippedImageDirectory() + "/dogru.wav"));
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
 }
 
 // What a drop came to, on the window and in the game.
@@ -156,7 +156,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
                 gui::Click(Form(), CellCentre(cell));
             }
             Answer& answer = answers[byKeyboard];
-            answer = {sounds.FileNames(), dialogs.Messages(), TheGame().PlacedCount, {}};
+            answer = {sounds.FileNames(), dialogs.Messages(), TheGame().PlacedCount(), {}};
             for (int y = 0; y < BoardHeight; ++y)
                 for (int x = 0; x < BoardWidth; ++x)
                     answer.board.push_back(SurfacePixel(x, y));
@@ -170,7 +170,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
 TEST_F(Classroom, AFingerDragsTheObjectOntoItsCell)
 {
     ASSERT_TRUE(Start());
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
     static QPointingDevice* touchScreen = QTest::createTouchDevice();
     const QPoint from = SampleBoxCentre();
@@ -179,12 +179,12 @@ TEST_F(Classroom, AFingerDragsTheObjectOntoItsCell)
         QTest::touchEvent(Window(), touchScreen).move(0, point);
     // The object follows the finger, drawn where it is held.
     gui::Pump();
-    EXPECT_TRUE(TheGame().Dragging);
-    EXPECT_EQ(TheGame().LastDragPosition, ImageCornerAt(CellCentre(cell).x(), CellCentre(cell).y()));
+    EXPECT_TRUE(ThePainter().Dragging());
+    EXPECT_EQ(ThePainter().LastDragPosition(), ImageCornerAt(CellCentre(cell).x(), CellCentre(cell).y()));
     QTest::touchEvent(Window(), touchScreen).release(0, CellCentre(cell));
     gui::Pump();
 
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>{ShippedImageDirectory() + "/dogru.wav"});
 }
@@ -205,8 +205,8 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), CellCentre(wrong), 6));
     EXPECT_TRUE(sounds.calls.empty());
     EXPECT_TRUE(dialogs.Boxes().empty());
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(TheGame().LastDragPosition, NoDragPosition);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(ThePainter().LastDragPosition(), NoDragPosition);
     for (int y = 0; y < BoardHeight; ++y)
         for (int x = 0; x < BoardWidth; ++x)
             ASSERT_EQ(SurfacePixel(x, y), before.At(x, y)) << x << ", " << y;
@@ -215,7 +215,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
 
     // A right one: a green frame, the object placed.
     const int right = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     gui::Click(Form(), CellCentre(right));
     EXPECT_TRUE(sounds.calls.empty());
     EXPECT_TRUE(dialogs.Boxes().empty());
@@ -248,10 +248,10 @@ TEST_F(Classroom, F11ShowsTheGameInFullScreenWhereItPlaysAsBeforeAndEscapeLeaves
     const QPoint origin((screen.width() - int(std::lround(Form().ClientWidth() * scale))) / 2,
                         (screen.height() - int(std::lround(Form().ClientHeight() * scale))) / 2);
     const int cell = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const QPoint centre = CellCentre(cell);
     gui::Click(Form(), origin + QPoint(int(centre.x() * scale), int(centre.y() * scale)));
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
 
     Key(Qt::Key_Escape);
@@ -277,14 +277,14 @@ TEST_F(Classroom, RememberedOptionsStartTheGameAsTheyWereLeft)
     EXPECT_TRUE(Form().RadioButton4->Checked());
     EXPECT_FALSE(Form().RadioButton3->Checked());
     EXPECT_FALSE(Form().CheckBox2->Checked());
-    EXPECT_FALSE(TheGame().SoundOn);
-    EXPECT_TRUE(TheGame().LetterMode);
-    EXPECT_FALSE(TheGame().UseArial);
-    EXPECT_FALSE(TheGame().RandomArrangement);
+    EXPECT_FALSE(TheGame().SoundOn());
+    EXPECT_TRUE(TheGame().LetterMode());
+    EXPECT_FALSE(TheGame().UseArial());
+    EXPECT_FALSE(TheGame().RandomArrangement());
     EXPECT_TRUE(Form().VisualFeedback);
     // The first game is already one of letters.
     for (int cell = 0; cell < ObjectCount; ++cell)
-        EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement[cell])) << cell;
+        EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement()[cell])) << cell;
 }
 
 TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
@@ -349,7 +349,7 @@ TEST_F(Classroom, ASetOfLettersAlonePlaysInLetterModeWithoutChangingTheRemembere
     Launch.rememberIn = &stored;
     Launch.imageSet = set.Path();
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(TheGame().LetterMode);
+    ASSERT_TRUE(TheGame().LetterMode());
     const auto rememberedLetters = [] {
         std::ostringstream warnings;
         return ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings).letterMode;

@@ -171,7 +171,7 @@ TEST_F(LanguagesTest, TheTextsUnderTheBoardKeepClearOfEachOtherInEveryLanguage)
 
         // Each label ends before the first value of its row, and the first
         // measure before the second.
-        const std::vector<PlacedText> sample = SampleRowTexts(TheGame().SampleMoments);
+        const std::vector<PlacedText> sample = SampleRowTexts(TheGame().SampleMoments());
         const CandidateComparison candidate = TheGame().CompareWithCandidate(0, 0);
         const struct Label {
             PlacedText text;
@@ -222,7 +222,7 @@ TEST_F(LanguagesTest, InEnglishTheDropsAreAnsweredAndTheRowsWrittenInEnglish)
     ASSERT_TRUE(StartIn("en"));
     EXPECT_TRUE(Shows({LabelColumn, SampleRowTop, "Sample:"}));
     const QPoint across{CellWidth, CellHeight / 2};
-    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY));
+    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY).inside);
     gui::MoveTo(Form(), across);
     EXPECT_TRUE(WaitFor([&] { return Shows({DropIndicatorPosition.X, DropIndicatorPosition.Y, "Not inside"}); }));
     gui::MoveTo(Form(), CellCentre(CurrentCell()));
@@ -245,8 +245,7 @@ TEST_F(LanguagesTest, InEnglishTheComputerTellsItsMistakeAndTheGameItsEnd)
     TheGame().SetCurrentObject(object);
     SampleShowsUpright(ImageOf(ImageKind::Picture, 2, 3));
     MeasureSampleAndShowRow();
-    TheGame().SampleAngle = 215;
-    TheGame().SampleScale = ScaleOfStep(25);
+    TheGame().SetPose(215, ScaleOfStep(25));
     dialogs.Clear();
     gui::ClickControl(*Form().Button5);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{

@@ -238,12 +238,12 @@ TEST_F(StartupTest, ASetOfLettersAloneStartsInLetterMode)
         WorkingDirectory inSet(set.Path());
         dialogs.Clear();
         ASSERT_TRUE(Start({.fallbackDirectory = nowhere}));
-        EXPECT_EQ(TheGame().LetterMode, c.letterMode);
+        EXPECT_EQ(TheGame().LetterMode(), c.letterMode);
         EXPECT_EQ(Form().RadioButton4->Checked(), c.letterMode);
         EXPECT_EQ(Form().RadioButton3->Checked(), !c.letterMode);
         const ImageKind silhouette = c.letterMode ? ImageKind::ArialSilhouette : ImageKind::PictureSilhouette;
         for (int cell = 0; cell < ObjectCount; ++cell) {
-            const int object = TheGame().Arrangement[cell];
+            const int object = TheGame().Arrangement()[cell];
             EXPECT_TRUE(CellShows(cell, ImageOf(silhouette, ObjectRowOf(object), ObjectColumnOf(object)))) << cell;
         }
         gui::ClickControl(*Form().Button8);
@@ -282,7 +282,7 @@ TEST_F(StartupTest, ANarrowScreenIsToldThenTheProgramQuitsAfterStartingUp)
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
         // Start-up ran to its end all the same: the window and its first game.
         EXPECT_TRUE(Form().Visible());
-        EXPECT_EQ(TheGame().PlacedCount, 0);
+        EXPECT_EQ(TheGame().PlacedCount(), 0);
         // The request waits for the main loop, which it ends as soon as it starts.
         gui::Pump();
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
@@ -351,11 +351,11 @@ TEST_F(StartupTest, BuildsTheWindowAsDescribed)
     EXPECT_TRUE(Form().RadioButton3->Checked());
     EXPECT_FALSE(Form().RadioButton4->Checked());
     // The options start in agreement with the controls.
-    EXPECT_TRUE(TheGame().SoundOn);
-    EXPECT_TRUE(TheGame().RandomArrangement);
-    EXPECT_TRUE(TheGame().UseArial);
-    EXPECT_FALSE(TheGame().LetterMode);
-    EXPECT_EQ(TheGame().GameNumber, 1);
+    EXPECT_TRUE(TheGame().SoundOn());
+    EXPECT_TRUE(TheGame().RandomArrangement());
+    EXPECT_TRUE(TheGame().UseArial());
+    EXPECT_FALSE(TheGame().LetterMode());
+    EXPECT_EQ(TheGame().GameNumber(), 1);
     // The first paint set the pen for the rest of the run.
     EXPECT_EQ(Form().Canvas()->Pen.Width, GridPenWidth);
     EXPECT_EQ(Form().Canvas()->Brush.Color, clBtnFace);

@@ -49,13 +49,13 @@ protected:
     // Puts the game into the mode by its option buttons, as the player does.
     void ChooseMode(const LabMode& mode)
     {
-        if (mode.letters != TheGame().LetterMode)
+        if (mode.letters != TheGame().LetterMode())
             gui::ClickControl(mode.letters ? *Form().RadioButton4 : *Form().RadioButton3);
-        if (mode.letters && mode.times == TheGame().UseArial)
+        if (mode.letters && mode.times == TheGame().UseArial())
             gui::ClickControl(mode.times ? *Form().RadioButton2 : *Form().RadioButton1);
-        ASSERT_EQ(TheGame().LetterMode, mode.letters);
+        ASSERT_EQ(TheGame().LetterMode(), mode.letters);
         if (mode.letters) {
-            ASSERT_EQ(TheGame().UseArial, !mode.times);
+            ASSERT_EQ(TheGame().UseArial(), !mode.times);
         }
     }
 
@@ -64,11 +64,11 @@ protected:
     {
         std::vector<std::string> arguments{"render",
                                            "--object",
-                                           std::to_string(TheGame().CurrentObject.ObjectIndex),
+                                           std::to_string(TheGame().CurrentObject().ObjectIndex),
                                            "--angle",
-                                           std::to_string(TheGame().SampleAngle),
+                                           std::to_string(TheGame().SampleAngle()),
                                            "--scale-step",
-                                           std::to_string(ScaleStepOf(TheGame().SampleScale)),
+                                           std::to_string(ScaleStepOf(TheGame().SampleScale())),
                                            "--images",
                                            ShippedImageDirectory(),
                                            "-o",
@@ -96,11 +96,11 @@ TEST_F(LabAgainstGame, RenderDrawsTheGamesSampleOfTheSamePose)
             // The game clears with the fill colour the last rendering left:
             // white, since every shipped image ends in a white pixel. The
             // lab's sample is cleared white.
-            ASSERT_EQ(ColorToRGB(TheGame().SampleImage.FillColor()), BackgroundColor);
+            ASSERT_EQ(ColorToRGB(TheGame().SampleImage().FillColor()), BackgroundColor);
             gui::ClickControl(*Form().Button4);
-            SCOPED_TRACE(::testing::Message() << "object " << TheGame().CurrentObject.ObjectIndex << " at " << TheGame().SampleAngle
-                                              << " degrees, scale " << TheGame().SampleScale);
-            EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(TheGame().SampleImage.View()));
+            SCOPED_TRACE(::testing::Message() << "object " << TheGame().CurrentObject().ObjectIndex << " at " << TheGame().SampleAngle()
+                                              << " degrees, scale " << TheGame().SampleScale());
+            EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(TheGame().SampleImage().View()));
         }
     }
 }
@@ -149,13 +149,12 @@ TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
             SCOPED_TRACE(line);
 
             TheGame().SetCurrentObject(object);
-            TheGame().SampleAngle = std::stoi(fields[1]);
-            TheGame().SampleScale = ScaleOfStep(std::stoi(fields[2]));
+            TheGame().SetPose(std::stoi(fields[1]), ScaleOfStep(std::stoi(fields[2])));
             // Away and back: the sample is drawn again in the kept pose.
             const bool times = mode.letters && mode.times;
             gui::ClickControl(times ? *Form().RadioButton1 : *Form().RadioButton2);
             gui::ClickControl(times ? *Form().RadioButton2 : *Form().RadioButton1);
-            ASSERT_EQ(TheGame().CurrentObject.ObjectIndex, object);
+            ASSERT_EQ(TheGame().CurrentObject().ObjectIndex, object);
 
             dialogs.Clear();
             gui::ClickControl(*Form().Button5);

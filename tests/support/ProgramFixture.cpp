@@ -13,21 +13,26 @@ Game& TheGame()
     return Form1->game;
 }
 
+GamePainter& ThePainter()
+{
+    return Form1->painter;
+}
+
 int CellOf(int objectIndex)
 {
-    const auto& arrangement = TheGame().Arrangement;
+    const auto& arrangement = TheGame().Arrangement();
     return int(std::find(arrangement.begin(), arrangement.end(), objectIndex) - arrangement.begin());
 }
 
 void MeasureSampleAndShowRow()
 {
-    Form1->painter.DrawSampleRow(TheGame().ComputeSampleMoments());
+    ThePainter().DrawSampleRow(TheGame().ComputeSampleMoments());
 }
 
 CandidateComparison CompareAndShowCandidate(int row, int column)
 {
     const CandidateComparison candidate = TheGame().CompareWithCandidate(row, column);
-    Form1->painter.DrawCandidateRows(candidate);
+    ThePainter().DrawCandidateRows(candidate);
     return candidate;
 }
 

@@ -4,6 +4,7 @@
 // ends it again after each test.
 
 #include "app/Unit1.h"
+#include "support/GameStates.h"
 #include "support/Gui.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ShippedImages.h"
@@ -13,8 +14,9 @@
 #include <memory>
 #include <string>
 
-// The running program's game.
+// The running program's game, and its painter with the drag's drawing.
 Game& TheGame();
+GamePainter& ThePainter();
 
 // The cell that shows the object, by the current arrangement.
 int CellOf(int objectIndex);

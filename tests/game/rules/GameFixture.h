@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "images/ImageSet.h"
+#include "support/GameStates.h"
 #include "support/ShippedImages.h"
 
 #include <gtest/gtest.h>
