@@ -82,10 +82,10 @@ void ReportErrors(benchmark::State& state)
 // timed move ends a game.
 void KeepTheGameGoing(benchmark::State& state)
 {
-    if (Form1->game.PlacedCount() != ObjectCount - 1)
+    if (Form1->Session().TheGame().PlacedCount() != ObjectCount - 1)
         return;
     state.PauseTiming();
-    Form1->NewGame();
+    Form1->Session().NewGame();
     Repaint();
     state.ResumeTiming();
 }
@@ -97,7 +97,7 @@ void BM_Button5Click(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Form1->Button5Click(Form1->Button5);
+        Form1->Button5Click(Form1->ComputerPlacesButton);
     }
     ReportErrors(state);
 }
@@ -110,7 +110,7 @@ void BM_Button5ClickAndRepaint(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Form1->Button5Click(Form1->Button5);
+        Form1->Button5Click(Form1->ComputerPlacesButton);
         Repaint();
     }
     ReportErrors(state);
@@ -130,7 +130,7 @@ void BM_DragStepAndRepaint(benchmark::State& state)
         Form1->Form1MouseMove(Form1, {}, x, 200);
         Repaint();
     }
-    Form1->painter.EndDrag();
+    Form1->Session().Painter().EndDrag();
     ReportErrors(state);
 }
 BENCHMARK(BM_DragStepAndRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -142,7 +142,7 @@ void BM_CompareWithCandidate(benchmark::State& state)
         return;
     int object = 0;
     for (auto _ : state) {
-        Form1->painter.DrawCandidateRows(Form1->game.CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object)));
+        Form1->Session().Painter().DrawCandidateRows(Form1->Session().TheGame().CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object)));
         object = (object + 1) % ObjectCount;
     }
     ReportErrors(state);
@@ -155,11 +155,11 @@ void BM_Button6ClickFreshGame(benchmark::State& state)
 {
     if (!ProgramRunning(state))
         return;
-    Form1->NewGame();
+    Form1->Session().NewGame();
     Repaint();
     Dialogs->messages = 0;
     for (auto _ : state) {
-        Form1->Button6Click(Form1->Button6);
+        Form1->Button6Click(Form1->ComputerPlacesAllButton);
         Repaint();
     }
     ReportErrors(state);

@@ -60,7 +60,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_computer_choices(const std::int32_t
         for (int i = 0; i < count; ++i) {
             if (!InRange(poses + 3 * i))
                 return -1;
-            chosen[i] = ChosenObject(Form1->images, PageMode(mode), poses + 3 * i);
+            chosen[i] = ChosenObject(Form1->Session().Images(), PageMode(mode), poses + 3 * i);
         }
     } catch (const Exception&) {
         return -1;
@@ -74,7 +74,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_game_state(std::int32_t* into)
 {
     if (!Form1)
         return -1;
-    const Game& game = Form1->game;
+    const Game& game = Form1->Session().TheGame();
     const std::int32_t state[] = {game.PlacedCount(), game.GameNumber(), game.CurrentObject().ObjectIndex,
                                   game.CellOfObject(game.CurrentObject().ObjectIndex), game.LetterMode(),
                                   game.UseArial()};

@@ -38,7 +38,7 @@ TEST_F(AuxiliaryCommandsTest, AboutHoldsTheCreditsTwentyEightSpacesAndTheGoal)
 {
     const std::string goal = "AMAÇ: Sağ alt köşedeki büyük beyaz kutunun içindeki şekli üstüne tıklayıp sola "
                              "doğru sürükleyerek şeklin eşini bulmak";
-    gui::ClickControl(*Form().Button8);
+    gui::ClickControl(*Form().AboutButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string text = dialogs.Messages()[0];
     EXPECT_EQ(text, AboutMessage(ShippedCredits));
@@ -84,7 +84,7 @@ TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)
 
     bool rowsDrawnWhileOpen = false;
     dialogs.whileOpen = [&](const RecordedBox&) { rowsDrawnWhileOpen = ShowsText(20 * 7, 520, "13"); };
-    Form().Button7Click(Form().Button7);
+    Form().Button7Click(Form().DiagnosticsButton);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Yindex: 1,Xindex: 1 YindKar: 2 XindKar: 1"});
     EXPECT_FALSE(rowsDrawnWhileOpen) << "the rows follow once the message is closed";
     for (int n = 0; n < ObjectCount; ++n) {
@@ -98,7 +98,7 @@ TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)
 TEST_F(AuxiliaryCommandsTest, TheIdentityArrangementShowsTheSameNumbersInBothRows)
 {
     ArrangeBoard(TheGame(), OrderedArrangement());
-    Form().Button7Click(Form().Button7);
+    Form().Button7Click(Form().DiagnosticsButton);
     for (int n = 0; n < ObjectCount; ++n) {
         EXPECT_TRUE(ShowsText(20 * n, 500, std::to_string(n)));
         EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(n)));
@@ -118,7 +118,7 @@ TEST_F(AuxiliaryCommandsTest, RefreshRedrawsBoardAndSampleButLeavesTheRowsBelow)
     canvas.FillRect({300, 500, 310, 510});
     canvas.Brush = kept;
 
-    gui::ClickControl(*Form().Button3);
+    gui::ClickControl(*Form().RefreshButton);
 
     EXPECT_EQ(SurfacePixel(300, 500), clLime) << "rows under the board are not redrawn";
     EXPECT_EQ(SurfacePixel(10, 425), rowsProbe);

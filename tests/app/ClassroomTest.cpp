@@ -72,13 +72,13 @@ protected:
     {
         if (!Form().SurfaceFocused())
             Key(Qt::Key_Down); // the first arrow only brings the keyboard to the board
-        while (Form().KeyboardCell % BoardColumns < cell % BoardColumns)
+        while (Form().Session().KeyboardCell() % BoardColumns < cell % BoardColumns)
             Key(Qt::Key_Right);
-        while (Form().KeyboardCell % BoardColumns > cell % BoardColumns)
+        while (Form().Session().KeyboardCell() % BoardColumns > cell % BoardColumns)
             Key(Qt::Key_Left);
-        while (Form().KeyboardCell / BoardColumns < cell / BoardColumns)
+        while (Form().Session().KeyboardCell() / BoardColumns < cell / BoardColumns)
             Key(Qt::Key_Down);
-        while (Form().KeyboardCell / BoardColumns > cell / BoardColumns)
+        while (Form().Session().KeyboardCell() / BoardColumns > cell / BoardColumns)
             Key(Qt::Key_Up);
     }
 
@@ -147,7 +147,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
             sounds.calls.clear();
             ASSERT_TRUE(Start({.seed = 99}));
             if (!c.soundOn)
-                gui::ClickControl(*Form().CheckBox1);
+                gui::ClickControl(*Form().SilentCheckBox);
             const int cell = c.right ? CurrentCell() : WrongCell();
             if (byKeyboard) {
                 CursorTo(cell);
@@ -193,7 +193,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
 {
     ASSERT_TRUE(Start());
     Key(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Form().VisualFeedback);
+    ASSERT_TRUE(Form().Session().VisualFeedback());
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].rfind("Görsel geri bildirim açık", 0), 0u);
     dialogs.Clear();
@@ -228,7 +228,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
     }, 3000));
 
     Key(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_FALSE(Form().VisualFeedback);
+    EXPECT_FALSE(Form().Session().VisualFeedback());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Görsel geri bildirim kapalı."});
 }
 
@@ -271,17 +271,17 @@ TEST_F(Classroom, RememberedOptionsStartTheGameAsTheyWereLeft)
     Launch.settings.randomArrangement = false;
     Launch.settings.visualFeedback = true;
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Form().CheckBox1->Checked());
-    EXPECT_TRUE(Form().RadioButton2->Checked());
-    EXPECT_FALSE(Form().RadioButton1->Checked());
-    EXPECT_TRUE(Form().RadioButton4->Checked());
-    EXPECT_FALSE(Form().RadioButton3->Checked());
-    EXPECT_FALSE(Form().CheckBox2->Checked());
+    EXPECT_TRUE(Form().SilentCheckBox->Checked());
+    EXPECT_TRUE(Form().TimesRadioButton->Checked());
+    EXPECT_FALSE(Form().ArialRadioButton->Checked());
+    EXPECT_TRUE(Form().LettersRadioButton->Checked());
+    EXPECT_FALSE(Form().PicturesRadioButton->Checked());
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
     EXPECT_FALSE(TheGame().SoundOn());
     EXPECT_TRUE(TheGame().LetterMode());
     EXPECT_FALSE(TheGame().UseArial());
     EXPECT_FALSE(TheGame().RandomArrangement());
-    EXPECT_TRUE(Form().VisualFeedback);
+    EXPECT_TRUE(Form().Session().VisualFeedback());
     // The first game is already one of letters.
     for (int cell = 0; cell < ObjectCount; ++cell)
         EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement()[cell])) << cell;
@@ -316,10 +316,10 @@ TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
         std::function<void()> act;
         std::function<void(PlayerSettings&)> changes;
     } steps[] = {
-        {"Sessiz", [&] { gui::ClickControl(*Form().CheckBox1); }, [](PlayerSettings& s) { s.soundOn = false; }},
-        {"Harf", [&] { gui::ClickControl(*Form().RadioButton4); }, [](PlayerSettings& s) { s.letterMode = true; }},
-        {"Times", [&] { gui::ClickControl(*Form().RadioButton2); }, [](PlayerSettings& s) { s.useArial = false; }},
-        {"Rasgele", [&] { gui::ClickControl(*Form().CheckBox2); },
+        {"Sessiz", [&] { gui::ClickControl(*Form().SilentCheckBox); }, [](PlayerSettings& s) { s.soundOn = false; }},
+        {"Harf", [&] { gui::ClickControl(*Form().LettersRadioButton); }, [](PlayerSettings& s) { s.letterMode = true; }},
+        {"Times", [&] { gui::ClickControl(*Form().TimesRadioButton); }, [](PlayerSettings& s) { s.useArial = false; }},
+        {"Rasgele", [&] { gui::ClickControl(*Form().ShuffleCheckBox); },
          [](PlayerSettings& s) { s.randomArrangement = false; }},
         {"Ctrl+G", [&] { Key(Qt::Key_G, Qt::ControlModifier); }, [](PlayerSettings& s) { s.visualFeedback = true; }},
         {"F11",
@@ -355,9 +355,9 @@ TEST_F(Classroom, ASetOfLettersAlonePlaysInLetterModeWithoutChangingTheRemembere
         return ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings).letterMode;
     };
     EXPECT_FALSE(rememberedLetters()) << "the set chose letters, not the player";
-    gui::ClickControl(*Form().RadioButton3);
+    gui::ClickControl(*Form().PicturesRadioButton);
     EXPECT_FALSE(rememberedLetters());
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     EXPECT_TRUE(rememberedLetters()) << "the player chose letters";
 }
 
@@ -421,7 +421,7 @@ TEST_F(SetFolders, TheFolderNamedOnTheCommandLineIsPlayedFromAnyWorkingDirectory
     WorkingDirectory elsewhere(unrelated.path().toStdString());
     Launch.imageSet = set.Path();
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(Form().images.Directory(), set.Path() + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), set.Path() + "/");
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(SetFolders, AFolderWithoutASetIsNamedByThePromptThatAsksForAnother)
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].text, nowhere + " dizininde resim_0_0.bmp yok.\n" + PromptText);
-    EXPECT_EQ(Form().images.Directory(), set.Path() + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), set.Path() + "/");
 }
 
 TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInstalledOne)
@@ -456,7 +456,7 @@ TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInst
         Launch = {};
         Launch.settings.lastImageSet = c.lastPlayed;
         ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()})) << c.what;
-        EXPECT_EQ(Form().images.Directory(), c.found) << c.what;
+        EXPECT_EQ(Form().Session().Images().Directory(), c.found) << c.what;
         EXPECT_TRUE(dialogs.Boxes().empty()) << c.what;
         EndProgram();
     }

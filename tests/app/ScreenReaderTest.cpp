@@ -142,7 +142,7 @@ TEST_F(ScreenReaderTest, ADropAndTheComputersMoveAreAnnouncedAndTheCellsRenamed)
 
     const int computersCell = CurrentCell();
     const std::string computersName(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name);
-    gui::ClickControl(*Form().Button5);
+    gui::ClickControl(*Form().ComputerPlacesButton);
     EXPECT_EQ(Announced(), "Bilgisayar yerleştirdi. " + CellName(computersCell, computersName) + ".");
     const std::vector<std::string> rows = Named(QAccessible::StaticText);
     ASSERT_EQ(rows.size(), 4u);
@@ -214,7 +214,7 @@ TEST_F(ScreenReaderInEnglish, TheNamesTheAnnouncementsAndTheFeedbackBoxesSpeakEn
     EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], EnglishPlace(cell) + ": " + name);
     const int computersCell = CurrentCell();
     const std::string computersName = CurrentEnglishName();
-    gui::ClickControl(*Form().Button5);
+    gui::ClickControl(*Form().ComputerPlacesButton);
     EXPECT_EQ(Announced(), "The computer placed it. " + EnglishPlace(computersCell) + ": " + computersName + ".");
 
     dialogs.Clear();
@@ -271,7 +271,7 @@ TEST_F(ScreenReaderOfAMadeSet, ItsObjectsAreToldByTheirOwnNamesAndLetters)
     EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, name) + ".");
     EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], CellName(cell, name));
 
-    gui::ClickControl(*Form().RadioButton4); // letters: a new game
+    gui::ClickControl(*Form().LettersRadioButton); // letters: a new game
     const int letterCell = CurrentCell();
     const std::string letter = letters[TheGame().CurrentObject().ObjectIndex];
     gui::Click(Form(), CellCentre(letterCell));

@@ -50,9 +50,9 @@ protected:
     void ChooseMode(const LabMode& mode)
     {
         if (mode.letters != TheGame().LetterMode())
-            gui::ClickControl(mode.letters ? *Form().RadioButton4 : *Form().RadioButton3);
+            gui::ClickControl(mode.letters ? *Form().LettersRadioButton : *Form().PicturesRadioButton);
         if (mode.letters && mode.times == TheGame().UseArial())
-            gui::ClickControl(mode.times ? *Form().RadioButton2 : *Form().RadioButton1);
+            gui::ClickControl(mode.times ? *Form().TimesRadioButton : *Form().ArialRadioButton);
         ASSERT_EQ(TheGame().LetterMode(), mode.letters);
         if (mode.letters) {
             ASSERT_EQ(TheGame().UseArial(), !mode.times);
@@ -97,7 +97,7 @@ TEST_F(LabAgainstGame, RenderDrawsTheGamesSampleOfTheSamePose)
             // white, since every shipped image ends in a white pixel. The
             // lab's sample is cleared white.
             ASSERT_EQ(ColorToRGB(TheGame().SampleImage().FillColor()), BackgroundColor);
-            gui::ClickControl(*Form().Button4);
+            gui::ClickControl(*Form().RandomObjectButton);
             SCOPED_TRACE(::testing::Message() << "object " << TheGame().CurrentObject().ObjectIndex << " at " << TheGame().SampleAngle()
                                               << " degrees, scale " << TheGame().SampleScale());
             EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(TheGame().SampleImage().View()));
@@ -152,12 +152,12 @@ TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
             TheGame().SetPose(std::stoi(fields[1]), ScaleOfStep(std::stoi(fields[2])));
             // Away and back: the sample is drawn again in the kept pose.
             const bool times = mode.letters && mode.times;
-            gui::ClickControl(times ? *Form().RadioButton1 : *Form().RadioButton2);
-            gui::ClickControl(times ? *Form().RadioButton2 : *Form().RadioButton1);
+            gui::ClickControl(times ? *Form().ArialRadioButton : *Form().TimesRadioButton);
+            gui::ClickControl(times ? *Form().TimesRadioButton : *Form().ArialRadioButton);
             ASSERT_EQ(TheGame().CurrentObject().ObjectIndex, object);
 
             dialogs.Clear();
-            gui::ClickControl(*Form().Button5);
+            gui::ClickControl(*Form().ComputerPlacesButton);
             EXPECT_EQ(ChosenObject(dialogs.Messages(), object), labChoice);
             wrongChoices += labChoice != object;
         }
@@ -192,7 +192,7 @@ TEST_P(TeacherSetInGame, PlaysAMadeSet)
     const bool started = Start({.fallbackDirectory = "/nonexistent"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
-    EXPECT_EQ(Form().images.Directory(), startedInTheFolder ? std::string("./") : set + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), startedInTheFolder ? std::string("./") : set + "/");
     EXPECT_EQ(dialogs.Boxes().size(), startedInTheFolder ? 0u : 1u);
 
     for (const int object : {1, 7, 29}) { // not 0: Cyrillic А is drawn as Latin A

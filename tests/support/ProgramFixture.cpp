@@ -10,12 +10,12 @@
 
 Game& TheGame()
 {
-    return Form1->game;
+    return Form1->Session().TheGame();
 }
 
 GamePainter& ThePainter()
 {
-    return Form1->painter;
+    return Form1->Session().Painter();
 }
 
 int CellOf(int objectIndex)
@@ -38,7 +38,7 @@ CandidateComparison CompareAndShowCandidate(int row, int column)
 
 TBitmap& ImageOf(ImageKind kind, int row, int column)
 {
-    return Form1->images.Of(kind, row, column);
+    return Form1->Session().Images().Of(kind, row, column);
 }
 
 // The game and its image set live in the form, made anew with it: no state

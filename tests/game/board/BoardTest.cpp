@@ -25,7 +25,7 @@ protected:
     void PlaceCurrentObject(int objectIndex)
     {
         TheGame().SetCurrentObject(objectIndex);
-        Form1->RecordPlacement(CellOf(objectIndex));
+        Form1->Session().RecordPlacement(CellOf(objectIndex));
     }
 
     bool IsIdentity() const
@@ -147,7 +147,7 @@ TEST_F(BoardTest, TheThirtiethPlacementEndsTheGameAndStartsTheNext)
     EXPECT_TRUE(dialogs.Boxes().empty());
 
     TheGame().SetCurrentObject(ObjectCount - 1);
-    EXPECT_TRUE(Form1->RecordPlacement(CellOf(ObjectCount - 1)));
+    EXPECT_TRUE(Form1->Session().RecordPlacement(CellOf(ObjectCount - 1)));
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Hepsi Yerleştirildi... 2. Oyun"});
     EXPECT_EQ(drawnBeforeMessage, ObjectCount) << "the message comes while every object is placed";
     EXPECT_EQ(TheGame().GameNumber(), 2);
@@ -156,7 +156,7 @@ TEST_F(BoardTest, TheThirtiethPlacementEndsTheGameAndStartsTheNext)
     EXPECT_FALSE(CellShows(CellOf(0), ImageOf(ImageKind::Picture, 0, 0)));
 
     // The number goes on with the next game, whatever the object type.
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     for (int n = 0; n < ObjectCount; ++n)
         PlaceCurrentObject(n);
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 3. Oyun");
@@ -168,8 +168,8 @@ TEST_F(BoardTest, TheArrangementCheckBoxOrdersAndShufflesWithoutEndingTheGame)
     PlaceCurrentObject(17);
     const CurrentObjectRecord current = TheGame().CurrentObject();
 
-    gui::ClickControl(*Form().CheckBox2);
-    EXPECT_FALSE(Form().CheckBox2->Checked());
+    gui::ClickControl(*Form().ShuffleCheckBox);
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
     EXPECT_FALSE(TheGame().RandomArrangement());
     EXPECT_TRUE(IsIdentity());
     for (int cell = 0; cell < ObjectCount; ++cell) {
@@ -180,14 +180,14 @@ TEST_F(BoardTest, TheArrangementCheckBoxOrdersAndShufflesWithoutEndingTheGame)
     EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, current.ObjectIndex);
 
     // A new game still shuffles, and the box stays unchecked.
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     EXPECT_FALSE(IsIdentity());
-    EXPECT_FALSE(Form().CheckBox2->Checked());
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
 
     // Checking it again shuffles the arrangement as it stands, once more.
     int before[ObjectCount];
     std::copy(TheGame().Arrangement().begin(), TheGame().Arrangement().end(), before);
-    gui::ClickControl(*Form().CheckBox2);
+    gui::ClickControl(*Form().ShuffleCheckBox);
     EXPECT_TRUE(TheGame().RandomArrangement());
     EXPECT_FALSE(std::equal(before, before + ObjectCount, TheGame().Arrangement().begin()));
     EXPECT_TRUE(std::is_permutation(before, before + ObjectCount, TheGame().Arrangement().begin()));
@@ -199,12 +199,12 @@ TEST_F(BoardTest, ObjectTypeButtonsStartANewGameOnlyWhenTheTypeChanges)
     int before[ObjectCount];
     std::copy(TheGame().Arrangement().begin(), TheGame().Arrangement().end(), before);
 
-    gui::ClickControl(*Form().RadioButton3); // already checked
+    gui::ClickControl(*Form().PicturesRadioButton); // already checked
     EXPECT_EQ(TheGame().PlacedCount(), 1);
     EXPECT_TRUE(std::equal(before, before + ObjectCount, TheGame().Arrangement().begin()));
 
-    gui::ClickControl(*Form().RadioButton2); // Times letters for the samples...
-    gui::ClickControl(*Form().RadioButton4); // ...yet the board shows Arial ones
+    gui::ClickControl(*Form().TimesRadioButton); // Times letters for the samples...
+    gui::ClickControl(*Form().LettersRadioButton); // ...yet the board shows Arial ones
     EXPECT_TRUE(TheGame().LetterMode());
     EXPECT_FALSE(TheGame().UseArial());
     EXPECT_EQ(TheGame().PlacedCount(), 0);
@@ -217,19 +217,19 @@ TEST_F(BoardTest, ObjectTypeButtonsStartANewGameOnlyWhenTheTypeChanges)
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_EQ(TheGame().GameNumber(), 1);
 
-    gui::ClickControl(*Form().RadioButton3);
+    gui::ClickControl(*Form().PicturesRadioButton);
     EXPECT_FALSE(TheGame().LetterMode());
     EXPECT_FALSE(TheGame().UseArial()) << "the typeface stays as chosen";
 }
 
 TEST_F(BoardTest, TheSoundCheckBoxTogglesOnEveryClick)
 {
-    gui::ClickControl(*Form().CheckBox1);
+    gui::ClickControl(*Form().SilentCheckBox);
     EXPECT_FALSE(TheGame().SoundOn());
-    EXPECT_TRUE(Form().CheckBox1->Checked());
-    gui::ClickControl(*Form().CheckBox1);
+    EXPECT_TRUE(Form().SilentCheckBox->Checked());
+    gui::ClickControl(*Form().SilentCheckBox);
     EXPECT_TRUE(TheGame().SoundOn());
-    EXPECT_FALSE(Form().CheckBox1->Checked());
+    EXPECT_FALSE(Form().SilentCheckBox->Checked());
 }
 
 } // namespace

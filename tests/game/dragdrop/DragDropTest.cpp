@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(, ClickWithEachButton, ::testing::Values(Qt::LeftButton
 
 TEST_F(DragDropGame, WithSoundsOffDoğruComesBeforeTheCellIsFilled)
 {
-    gui::ClickControl(*Form().CheckBox1); // "Sessiz"
+    gui::ClickControl(*Form().SilentCheckBox); // "Sessiz"
     ASSERT_FALSE(TheGame().SoundOn());
     const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
@@ -199,7 +199,7 @@ TEST_P(WrongDrop, LeavesTheImageWhereItWasReleasedUntilTheNextDragMoves)
 {
     const bool soundOn = GetParam();
     if (!soundOn)
-        gui::ClickControl(*Form().CheckBox1);
+        gui::ClickControl(*Form().SilentCheckBox);
     ASSERT_EQ(TheGame().SoundOn(), soundOn);
     const int object = TheGame().CurrentObject().ObjectIndex;
     const int other = (CurrentCell() + 7) % ObjectCount;
@@ -288,12 +288,12 @@ TEST_P(AfterAWrongDrop, TheBoardDrawnAnewIsNotOverwrittenByTheNextDrag)
 }
 
 INSTANTIATE_TEST_SUITE_P(, AfterAWrongDrop, ::testing::Values(
-    BoardRedraw{"a new game of letters", [](TForm1& form) { gui::ClickControl(*form.RadioButton4); }},
-    BoardRedraw{"the board ordered", [](TForm1& form) { gui::ClickControl(*form.CheckBox2); }},
-    BoardRedraw{"a game ended by the computer", [](TForm1& form) { gui::ClickControl(*form.Button6); }},
+    BoardRedraw{"a new game of letters", [](TForm1& form) { gui::ClickControl(*form.LettersRadioButton); }},
+    BoardRedraw{"the board ordered", [](TForm1& form) { gui::ClickControl(*form.ShuffleCheckBox); }},
+    BoardRedraw{"a game ended by the computer", [](TForm1& form) { gui::ClickControl(*form.ComputerPlacesAllButton); }},
     BoardRedraw{"the last object placed by the computer", [](TForm1& form) {
         PlaceObjects(TheGame(), EveryObjectBut(TheGame().CurrentObject().ObjectIndex));
-        gui::ClickControl(*form.Button5);
+        gui::ClickControl(*form.ComputerPlacesButton);
     }}));
 
 // ---------------------------------------------------------------- across cells
@@ -514,8 +514,8 @@ TEST_P(InLetterMode, TheTimesLettersBoxIsTestedWhateverTypefaceIsDrawn)
     WriteLetters(copy);
     ASSERT_TRUE(Start({.fallbackDirectory = copy.Path()}));
     if (!arial)
-        gui::ClickControl(*Form().RadioButton2); // "Times"
-    gui::ClickControl(*Form().RadioButton4);     // "Harf"
+        gui::ClickControl(*Form().TimesRadioButton); // "Times"
+    gui::ClickControl(*Form().LettersRadioButton);     // "Harf"
     ASSERT_TRUE(TheGame().LetterMode());
     ASSERT_EQ(TheGame().UseArial(), arial);
     EXPECT_EQ(TheGame().ObjectBounds(), TimesShape);

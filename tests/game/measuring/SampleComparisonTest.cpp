@@ -162,7 +162,7 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
 
 TEST_F(SampleComparisonTest, InLetterModeWithTimesTheCandidateIsStillTheArialLetter)
 {
-    gui::ClickControl(*Form().RadioButton4); // "Harf"
+    gui::ClickControl(*Form().LettersRadioButton); // "Harf"
     ASSERT_TRUE(TheGame().LetterMode());
     // As "Times" leaves it: samples from the Times letters.
     ChangeOptions(TheGame(), [](GameOptions& options) { options.UseArial = false; });

@@ -141,7 +141,7 @@ TEST_F(OfferingTest, WithOneObjectLeftRasgeleOffersItEachTimeInANewPose)
         SCOPED_TRACE(seed);
         const Offer expected = ReplayRandomOffer(seed);
         std::srand(seed);
-        gui::ClickControl(*Form().Button4);
+        gui::ClickControl(*Form().RandomObjectButton);
         ExpectCurrentObject(Left);
         ExpectPose(expected.pose);
         EXPECT_EQ(DrawsSince(seed), expected.draws);
@@ -162,10 +162,10 @@ TEST_F(OfferingTest, PreviousAndNextStepRoundTheThirtyObjectsPlacedOrNot)
         TButton* TForm1::*button;
         int to;
     } cases[] = {
-        {0, &TForm1::Button1, LastObject},
-        {LastObject, &TForm1::Button2, 0},
-        {12, &TForm1::Button1, 11},
-        {12, &TForm1::Button2, 13},
+        {0, &TForm1::PreviousObjectButton, LastObject},
+        {LastObject, &TForm1::NextObjectButton, 0},
+        {12, &TForm1::PreviousObjectButton, 11},
+        {12, &TForm1::NextObjectButton, 13},
     };
     PlaceObjects(TheGame(), EveryObject());
     constexpr unsigned Seed = 11;
@@ -185,7 +185,7 @@ TEST_F(OfferingTest, PreviousAndNextStepRoundTheThirtyObjectsPlacedOrNot)
 
 TEST_F(OfferingTest, TimesThenArialInLetterModeDrawsTheSameSampleAgainWithoutDrawing)
 {
-    gui::ClickControl(*Form().RadioButton4); // "Harf": a new game of letters
+    gui::ClickControl(*Form().LettersRadioButton); // "Harf": a new game of letters
     ASSERT_TRUE(TheGame().LetterMode());
     const int object = TheGame().CurrentObject().ObjectIndex;
     const Pose pose{TheGame().SampleAngle(), TheGame().SampleScale()};
@@ -198,7 +198,7 @@ TEST_F(OfferingTest, TimesThenArialInLetterModeDrawsTheSameSampleAgainWithoutDra
 
     constexpr unsigned Seed = 23;
     std::srand(Seed);
-    gui::ClickControl(*Form().RadioButton2); // "Times"
+    gui::ClickControl(*Form().TimesRadioButton); // "Times"
     EXPECT_FALSE(TheGame().UseArial());
     const std::vector<PixelColor> timesSample = PixelsOf(TheGame().SampleImage().View());
     EXPECT_EQ(timesSample, ExpectedSample(times, arial, pose, clWhite));
@@ -206,7 +206,7 @@ TEST_F(OfferingTest, TimesThenArialInLetterModeDrawsTheSameSampleAgainWithoutDra
     EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(times));
     ExpectSampleShown();
 
-    gui::ClickControl(*Form().RadioButton1); // "Arial"
+    gui::ClickControl(*Form().ArialRadioButton); // "Arial"
     EXPECT_TRUE(TheGame().UseArial());
     EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), arialSample);
     EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(times));
@@ -223,9 +223,9 @@ TEST_F(OfferingTest, InPictureModeEitherTypefaceDrawsThePictureAgain)
     const std::vector<PixelColor> before = PixelsOf(TheGame().SampleImage().View());
     constexpr unsigned Seed = 29;
     std::srand(Seed);
-    gui::ClickControl(*Form().RadioButton2);
+    gui::ClickControl(*Form().TimesRadioButton);
     EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), before);
-    gui::ClickControl(*Form().RadioButton1);
+    gui::ClickControl(*Form().ArialRadioButton);
     EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), before);
     ExpectPictureSample(object, pose);
     EXPECT_EQ(DrawsSince(Seed), 0);
@@ -239,12 +239,12 @@ TEST_F(OfferingTest, ANonWhiteLastPixelColoursTheNextClearing)
     picture.Canvas()->SetPixels(ImageWidth - 1, ImageHeight - 1, Red);
 
     // The rendering paints the red pixel last and keeps its colour...
-    gui::ClickControl(*Form().RadioButton2);
+    gui::ClickControl(*Form().TimesRadioButton);
     EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), ExpectedSample(picture, picture, pose, clWhite));
     EXPECT_EQ(TheGame().SampleImage().FillColor(), Red);
     // ...so the next clearing fills the whole sample red before the same
     // picture is drawn over it again.
-    gui::ClickControl(*Form().RadioButton1);
+    gui::ClickControl(*Form().ArialRadioButton);
     EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), ExpectedSample(picture, picture, pose, Red));
     EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), Red);
     EXPECT_EQ(SurfacePixel(SampleBoxCorner.X, SampleBoxCorner.Y), Red);
@@ -253,10 +253,10 @@ TEST_F(OfferingTest, ANonWhiteLastPixelColoursTheNextClearing)
     // An offer of another object clears in red once more; its own last pixel
     // is white, so the offer after it clears in white again.
     PlaceObjects(TheGame(), {object});
-    gui::ClickControl(*Form().Button4);
+    gui::ClickControl(*Form().RandomObjectButton);
     EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), Red);
     EXPECT_EQ(TheGame().SampleImage().FillColor(), clWhite);
-    gui::ClickControl(*Form().Button4);
+    gui::ClickControl(*Form().RandomObjectButton);
     EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), clWhite);
 }
 
@@ -269,7 +269,7 @@ TEST_F(OfferingTest, WithEveryObjectPlacedAnOfferChangesNothingAndReturns)
     const std::vector<PixelColor> sample = PixelsOf(TheGame().SampleImage().View());
     constexpr unsigned Seed = 31;
     std::srand(Seed);
-    gui::ClickControl(*Form().Button4);
+    gui::ClickControl(*Form().RandomObjectButton);
     ExpectCurrentObject(object.ObjectIndex);
     ExpectPose(pose);
     EXPECT_EQ(TheGame().ObjectBounds(), bounds);
@@ -287,11 +287,11 @@ TEST_F(OfferingTest, EveryOfferMeasuresTheNewSampleAndWritesItsRow)
         const char* name;
         TControl& (*control)(TForm1&);
     } steps[] = {
-        {"Rasgele", [](TForm1& form) -> TControl& { return *form.Button4; }},
-        {"Bir Önceki", [](TForm1& form) -> TControl& { return *form.Button1; }},
-        {"Bir Sonraki", [](TForm1& form) -> TControl& { return *form.Button2; }},
-        {"Times", [](TForm1& form) -> TControl& { return *form.RadioButton2; }},
-        {"Arial", [](TForm1& form) -> TControl& { return *form.RadioButton1; }},
+        {"Rasgele", [](TForm1& form) -> TControl& { return *form.RandomObjectButton; }},
+        {"Bir Önceki", [](TForm1& form) -> TControl& { return *form.PreviousObjectButton; }},
+        {"Bir Sonraki", [](TForm1& form) -> TControl& { return *form.NextObjectButton; }},
+        {"Times", [](TForm1& form) -> TControl& { return *form.TimesRadioButton; }},
+        {"Arial", [](TForm1& form) -> TControl& { return *form.ArialRadioButton; }},
     };
     TCanvas& canvas = *Form().Canvas();
     for (const Step& step : steps) {

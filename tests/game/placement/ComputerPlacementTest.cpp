@@ -52,8 +52,8 @@ protected:
 
     static int Unplaced() { return int(std::count(TheGame().PlacedFlags().begin(), TheGame().PlacedFlags().end(), false)); }
 
-    void ClickButton5() { gui::ClickControl(*Form().Button5); }
-    void ClickButton6() { gui::ClickControl(*Form().Button6); }
+    void ClickButton5() { gui::ClickControl(*Form().ComputerPlacesButton); }
+    void ClickButton6() { gui::ClickControl(*Form().ComputerPlacesAllButton); }
 
     std::vector<std::string> WrongChoiceMessages() const
     {
@@ -196,7 +196,7 @@ TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewO
     // A new game from the same point of the generator: its one offer must be
     // exactly where the placement left the game.
     std::srand(Seed);
-    Form1->NewGame();
+    Form1->Session().NewGame();
     EXPECT_EQ(afterPlacement, OfferStateNow());
 }
 
