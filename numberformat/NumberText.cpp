@@ -39,6 +39,9 @@ std::string FloatToStr(double value, std::string_view decimalSeparator)
         return "0";
 
     // The digits after rounding to 15 significant places decide the notation.
+    // The C library writes its own locale's decimal point between them (a
+    // comma once a program has taken the user's locale): only the digits are
+    // kept, and the separator asked for is put in their place.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, value);
     std::string text(buffer);
@@ -47,7 +50,7 @@ std::string FloatToStr(double value, std::string_view decimalSeparator)
     const bool negative = text[0] == '-';
     std::string digits;
     for (std::size_t i = negative ? 1 : 0; i < exponentAt; ++i)
-        if (text[i] != '.')
+        if (text[i] >= '0' && text[i] <= '9')
             digits += text[i];
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -104,6 +105,32 @@ TEST(NumberText, FloatToStrWithoutASeparatorTakesTheFormatSettings)
     const DecimalSeparatorFor turkish(",");
     EXPECT_EQ(FloatToStr(0.78), "0,78");
     EXPECT_EQ(HundredthsText(static_cast<float>(75 / 70.0)), "1,07");
+}
+
+// A program that has taken the user's locale (every Qt program does) has the
+// C library write a comma where a Turkish locale wants one: the digits stay
+// the same, and the separator is the one asked for.
+TEST(NumberText, FloatToStrIsTheSameWhateverTheCLibrarysLocale)
+{
+    const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"tr_TR.UTF-8", "tr_TR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale || *std::localeconv()->decimal_point != ',') {
+        std::setlocale(LC_NUMERIC, kept.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const std::pair<double, const char*> cases[] = {
+        {0.78, "0,78"}, {1.07, "1,07"}, {1.0 / 3.0, "0,333333333333333"},
+        {1234567890123456.0, "1,23456789012346E15"}, {-0.000001, "-1E-6"}, {42.0, "42"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FloatToStr(value, ","), text) << commaLocale << ", value " << value;
+    EXPECT_EQ(FloatToStr(1.07, "."), "1.07") << commaLocale;
+    std::setlocale(LC_NUMERIC, kept.c_str());
 }
 
 TEST(NumberText, FloatToStrNamesValuesThatAreNoNumbers)
