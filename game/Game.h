@@ -25,8 +25,6 @@ public:
     // outlive it. Copies share the set and play on alone.
     explicit Game(const ImageSet& images) : images_(&images) {}
 
-    const ImageSet& Images() const { return *images_; }
-
     // ------------------------------------------------------------ the board
 
     const std::array<int, ObjectCount>& Arrangement() const { return board_.Arrangement(); }

@@ -26,9 +26,6 @@ public:
     // alone (LoadImageKinds) leaves them unread: the shipped set's.
     const SetCredits& Credits() const { return credits_; }
 
-    // Whether the set holds the images of a kind.
-    bool Holds(ImageKind kind) const { return images_[Index(kind)][0] != nullptr; }
-
     // The image of a kind for an object, by its ObjectIndex or by its row and
     // column; the set must hold that kind.
     const TBitmap& Of(ImageKind kind, int objectIndex) const { return *images_[Index(kind)][objectIndex]; }
