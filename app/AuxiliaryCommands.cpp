@@ -1,9 +1,7 @@
-// The commands beside the game: refresh, About, and the hidden diagnostics.
-
 #include "app/AuxiliaryCommands.h"
 
-#include "app/Unit1.h"
-#include "images/ImageSet.h"
+#include "app/GameSession.h"
+#include "numberformat/NumberText.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
@@ -67,25 +65,21 @@ std::string DiagnosticMessage(int objectRow, int objectColumn, int shownObject)
                           IntToStr(ObjectColumnOf(shownObject))});
 }
 
-void TForm1::Button3Click(TObject* Sender)
+void ShowAbout(const GameSession& session)
 {
-    FormPaint(Sender);
+    ShowMessage(AboutMessage(session.Images().Credits()));
 }
 
-void TForm1::Button8Click(TObject*)
+void ShowDiagnostics(GameSession& session)
 {
-    ShowMessage(AboutMessage(LoadedSetCredits));
-}
-
-void TForm1::Button7Click(TObject*)
-{
-    const CurrentObjectRecord& object = game.CurrentObject;
-    const int shown = game.Arrangement[ObjectIndexOf(object.ObjectRow, object.ObjectColumn)];
+    const Game& game = session.TheGame();
+    const CurrentObjectRecord& object = game.CurrentObject();
+    const int shown = game.Arrangement()[ObjectIndexOf(object.ObjectRow, object.ObjectColumn)];
     ShowMessage(DiagnosticMessage(object.ObjectRow, object.ObjectColumn, shown));
-    TCanvas& canvas = *Canvas();
+    TCanvas& canvas = *session.Window().Canvas();
     canvas.Rectangle(DiagnosticRows);
     for (int n = 0; n < ObjectCount; ++n) {
         canvas.TextOut(DiagnosticColumnWidth * n, CellNumberRowY, IntToStr(n));
-        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(game.Arrangement[n]));
+        canvas.TextOut(DiagnosticColumnWidth * n, ShownObjectRowY, IntToStr(game.Arrangement()[n]));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "app/PlayerSettings.h"
 #include "images/ImageFiles.h"
-#include "images/ImageSet.h"
+#include "images/ImageDirectory.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/graphics/Translation.h"
 
@@ -24,9 +24,9 @@ std::string NotThere(const std::string& directory)
 
 } // namespace
 
-void ResolveImageDirectory()
+std::string ResolveImageDirectory()
 {
-    std::string candidate = ImageDirectory;
+    std::string candidate = ".";
     std::string prompt = AskForDirectory();
     if (!Launch.imageSet.empty()) {
         // The folder the command line names is the one asked for: when it
@@ -39,8 +39,7 @@ void ResolveImageDirectory()
         if (HoldsImageSet(lastPlayed)) {
             candidate = lastPlayed;
         } else {
-            ImageDirectory = FallbackImageDirectory;
-            candidate = ImageDirectory;
+            candidate = Launch.installedImageSet;
         }
     }
     const std::string caption =
@@ -51,5 +50,5 @@ void ResolveImageDirectory()
             throw ImageDirectoryNotGiven();
         prompt = NotThere(candidate);
     }
-    ImageDirectory = candidate + PathSeparator;
+    return candidate + PathSeparator;
 }

@@ -4,13 +4,15 @@
 
 #include <exception>
 
-// Sets ImageDirectory: the folder the command line names (Launch.imageSet)
-// when it names one; otherwise the working directory, then the folder played
-// last, then the installed one. When these hold no image set, what the user
-// enters at the prompt, asked again and again while the answer holds none;
-// it then ends in "/". An empty answer or a cancelled prompt raises
-// ImageDirectoryNotGiven.
-void ResolveImageDirectory();
+#include <string>
+
+// The image directory, ending in "/": the folder the command line names
+// (Launch.imageSet) when it names one; otherwise the working directory, then
+// the folder played last, then the installed one (Launch.installedImageSet).
+// When these hold no image set, what the user enters at the prompt, asked
+// again and again while the answer holds none. An empty answer or a
+// cancelled prompt raises ImageDirectoryNotGiven.
+std::string ResolveImageDirectory();
 
 // The user chose not to give the image directory: start-up ends quietly,
 // without an error box.

@@ -3,6 +3,8 @@
 // options, the window, the image set played last) and how this run starts:
 // the remembered settings with what the command line asks on top.
 
+#include "images/ImageDirectory.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -39,6 +41,9 @@ struct LaunchOptions {
     PlayerSettings settings;
     // A set folder the command line names: looked at before any other.
     std::string imageSet;
+    // Where the installed image set is looked for when neither the working
+    // directory nor the folder played last holds one; a test gives its own.
+    std::string installedImageSet = InstalledImageDirectory();
     // Where the window writes the settings whenever they change; nowhere
     // when none is given.
     TUserSettings* rememberIn = nullptr;

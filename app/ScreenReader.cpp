@@ -2,6 +2,7 @@
 
 #include "game/Board.h"
 #include "images/Objects.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
 #include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
@@ -53,10 +54,10 @@ std::string SpokenObjectName(int objectIndex, bool letterMode, const SpokenNames
 
 std::string CellName(const Game& game, int cell, const SpokenNames& names)
 {
-    const int objectIndex = game.Arrangement[cell];
-    if (game.PlacedFlags[objectIndex])
+    const int objectIndex = game.Arrangement()[cell];
+    if (game.PlacedFlags()[objectIndex])
         return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: %3"), cell,
-                         {SpokenObjectName(objectIndex, game.LetterMode, names)});
+                         {SpokenObjectName(objectIndex, game.LetterMode(), names)});
     //: A cell whose object is not placed yet.
     return AboutCell(Translate("ScreenReader", "Satır %1, sütun %2: boş"), cell);
 }
@@ -90,7 +91,7 @@ std::vector<TAccessibleItem> SurfaceItems(const Game& game, const SpokenNames& n
 
 std::string CurrentObjectName(const Game& game, const SpokenNames& names)
 {
-    return SpokenObjectName(game.CurrentObject.ObjectIndex, game.LetterMode, names);
+    return SpokenObjectName(game.CurrentObject().ObjectIndex, game.LetterMode(), names);
 }
 
 std::string RightDropAnnouncement(int cell, const std::string& objectName)

@@ -1,41 +1,39 @@
 #include "app/Unit1.h"
 
+#include "app/AuxiliaryCommands.h"
+#include "app/BoardKeyboard.h"
+#include "app/ComputerMoves.h"
 #include "app/ImageDirectoryPrompt.h"
+#include "app/OfferingCommands.h"
+#include "app/OptionCommands.h"
+#include "app/PlayerMoves.h"
+#include "app/SessionSettings.h"
 #include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Random.h"
 #include "platform/graphics/Translation.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <type_traits>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-struct Bounds {
+// The bounds the window is described with, and those start-up gives it.
+struct WindowBounds {
     int left, top, width, height;
 };
-
-// The bounds the window is described with, and those start-up gives it.
-constexpr Bounds DescribedBounds{53, 40, 889, 612};
-constexpr Bounds WindowBounds{50, 50, 850, 580};
+constexpr WindowBounds DescribedBounds{53, 40, 889, 612};
+constexpr WindowBounds StartBounds{50, 50, 850, 580};
 
 const TFont FormFont{"MS Sans Serif", -13, clWindowText};
 const TFont AboutButtonFont{"MS Sans Serif", -19, clWindowText};
 
-template <class Control>
-Control* Place(Control* control, const std::string& caption, Bounds bounds, int tabOrder)
-{
-    control->SetCaption(caption);
-    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-    control->SetTabOrder(tabOrder);
-    return control;
-}
-
 } // namespace
 
-TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
+TForm1::TForm1(TObject* Owner) : TForm(Owner), session_(*this)
 {
     BuildFromDescription();
     ApplySettings(Launch.settings);
@@ -52,41 +50,157 @@ TForm1::TForm1(TObject* Owner) : TForm(Owner), painter(*Canvas())
     // the game's and the painter's own, made with them.
     Randomize();
 
-    ResolveImageDirectory();
-    LoadImageSet();
-    MakeSilhouettes(Color());
-    spokenNames_ = SpokenNamesOf(ImageDirectory);
+    ImageSet images = LoadImageSet(ResolveImageDirectory());
+    images.MakeSilhouettes(Color());
+    session_.UseImageSet(std::move(images));
 
-    SetLeft(WindowBounds.left);
-    SetTop(WindowBounds.top);
-    SetWidth(WindowBounds.width);
-    SetHeight(WindowBounds.height);
+    SetLeft(StartBounds.left);
+    SetTop(StartBounds.top);
+    SetWidth(StartBounds.width);
+    SetHeight(StartBounds.height);
 
     ApplyWindowSettings(Launch.settings);
 
     // A set of letters alone is played in letter mode from the start; the
     // object type the player chose is still the one remembered.
-    if (StartsInLetterMode(LoadedSetCredits)) {
-        RadioButton4->SetChecked(true);
-        game.SetLetterMode(true);
+    if (StartsInLetterMode(session_.Images().Credits())) {
+        LettersRadioButton->SetChecked(true);
+        session_.TheGame().SetLetterMode(true);
     }
-    NewGame();
+    session_.NewGame();
     // The set being played, and what the command line asked for.
-    RememberSettings();
+    RememberSettings(session_);
+}
+
+// ------------------------------------------------------------- the handlers
+
+void TForm1::Button1Click(TObject*) { OfferPreviousObject(session_); }
+void TForm1::Button2Click(TObject*) { OfferNextObject(session_); }
+void TForm1::Button3Click(TObject* Sender) { FormPaint(Sender); }
+void TForm1::Button4Click(TObject*) { session_.OfferRandomObject(); }
+void TForm1::Button5Click(TObject*) { ComputerPlacesCurrentObject(session_); }
+void TForm1::Button6Click(TObject*) { ComputerPlacesAllObjects(session_); }
+void TForm1::Button7Click(TObject*) { ShowDiagnostics(session_); }
+void TForm1::Button8Click(TObject*) { ShowAbout(session_); }
+void TForm1::CheckBox1Click(TObject*) { ToggleSound(session_); }
+void TForm1::CheckBox2Click(TObject*) { ToggleArrangement(session_); }
+void TForm1::RadioButton1Click(TObject*) { ChooseTypeface(session_, true); }
+void TForm1::RadioButton2Click(TObject*) { ChooseTypeface(session_, false); }
+void TForm1::RadioButton3Click(TObject*) { ChooseObjectType(session_, false); }
+void TForm1::RadioButton4Click(TObject*) { ChooseObjectType(session_, true); }
+void TForm1::FormPaint(TObject*) { session_.PaintWindow(); }
+void TForm1::Form1MouseDown(TObject*, TMouseButton, TShiftState, int, int) { PickUpObject(session_); }
+void TForm1::Form1MouseMove(TObject*, TShiftState, int X, int Y) { FollowPointer(session_, X, Y); }
+void TForm1::Form1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) { DropObject(session_, X, Y); }
+void TForm1::FormKeyDown(TObject*, unsigned short& Key, TShiftState Shift) { PressKey(session_, Key, Shift); }
+void TForm1::FormFocusChange(TObject*) { ShowKeyboardCursor(session_); }
+// The window's size, which changes without a handler of the game's.
+void TForm1::FormClose(TObject*) { RememberSettings(session_); }
+
+// ------------------------------------------------ the window's description
+
+template <class Control>
+void TForm1::Bind(const char* name, Control*& control, TWinControl* parent, const std::string& caption,
+                  Bounds bounds, int tabOrder, Handler onClick)
+{
+    control = new Control(parent);
+    control->SetCaption(caption);
+    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    control->SetTabOrder(tabOrder);
+    controlsByName_.emplace(name, control);
+    if constexpr (!std::is_same_v<Control, TGroupBox>)
+        control->OnClick = [this, onClick](TObject* sender) { (this->*onClick)(sender); };
+}
+
+TControl* TForm1::ControlNamed(std::string_view name) const
+{
+    const auto found = controlsByName_.find(name);
+    return found == controlsByName_.end() ? nullptr : found->second;
+}
+
+void TForm1::BuildFromDescription()
+{
+    SetCaption("Quelvara");
+    SetColor(clBtnFace);
+    SetFont(FormFont);
+    SetLeft(DescribedBounds.left);
+    SetTop(DescribedBounds.top);
+    SetWidth(DescribedBounds.width);
+    SetHeight(DescribedBounds.height);
+
+    // The binding table, in tab order. Every caption must fit its control in
+    // every language (a test measures them). No handler runs while the
+    // window is being built: setting a control's state from the program runs
+    // none.
+    //   name            control                  parent           caption                                                       left, top, w, h       tab handler
+    Bind("Button1",      PreviousObjectButton,    this,            Translate("MainWindow", "Bir Önceki"),                        {641,   7,  85,  33},  0, &TForm1::Button1Click);
+    Bind("Button2",      NextObjectButton,        this,            Translate("MainWindow", "Bir Sonraki"),                       {740,   7,  93,  34},  1, &TForm1::Button2Click);
+    Bind("Button3",      RefreshButton,           this,            Translate("MainWindow", "Görüntüyü tazele"),                  {720,  46, 113,  35},  2, &TForm1::Button3Click);
+    Bind("Button4",      RandomObjectButton,      this,            Translate("MainWindow", "Rasgele", "offers a random object"), {641,  47,  72,  34},  3, &TForm1::Button4Click);
+    Bind("CheckBox1",    SilentCheckBox,          this,            Translate("MainWindow", "Sessiz"),                            {644, 256,  79,  13},  4, &TForm1::CheckBox1Click);
+    Bind("Button5",      ComputerPlacesButton,    this,            Translate("MainWindow", "Bilgisayar yerleştirsin"),           {642,  91, 195,  33},  5, &TForm1::Button5Click);
+    Bind("Button6",      ComputerPlacesAllButton, this,            Translate("MainWindow", "HEPSİNİ bilgsayar yerleştirsin"),    {642, 130, 195,  40},  6, &TForm1::Button6Click);
+    Bind("GroupBox1",    TypefaceGroup,           this,            Translate("MainWindow", "Font Tipi"),                         {744, 184,  89,  65},  7, nullptr);
+    Bind("RadioButton1", ArialRadioButton,        TypefaceGroup,   Translate("MainWindow", "Arial"),                             {  8,  16, 113,  17},  0, &TForm1::RadioButton1Click);
+    Bind("RadioButton2", TimesRadioButton,        TypefaceGroup,   Translate("MainWindow", "Times"),                             {  8,  40, 113,  17},  1, &TForm1::RadioButton2Click);
+    Bind("GroupBox2",    ObjectTypeGroup,         this,            Translate("MainWindow", "Nesne Tipi"),                        {640, 184,  89,  65},  8, nullptr);
+    Bind("RadioButton3", PicturesRadioButton,     ObjectTypeGroup, Translate("MainWindow", "Resim"),                             {  8,  16, 113,  17},  0, &TForm1::RadioButton3Click);
+    Bind("RadioButton4", LettersRadioButton,      ObjectTypeGroup, Translate("MainWindow", "Harf"),                              {  8,  40, 113,  17},  1, &TForm1::RadioButton4Click);
+    Bind("Button7",      DiagnosticsButton,       this,            "Button7",                                                    {696, 168,  75,  17},  9, &TForm1::Button7Click);
+    Bind("Button8",      AboutButton,             this,            Translate("MainWindow", "Program hakkında"),                  {640, 496, 193,  41}, 10, &TForm1::Button8Click);
+    Bind("CheckBox2",    ShuffleCheckBox,         this,            Translate("MainWindow", "Rasgele", "shuffles the board"),     {728, 256,  97,  17}, 11, &TForm1::CheckBox2Click);
+
+    for (TControl* control : Children())
+        control->SetFont(FormFont);
+    for (TControl* control : TypefaceGroup->Children())
+        control->SetFont(FormFont);
+    for (TControl* control : ObjectTypeGroup->Children())
+        control->SetFont(FormFont);
+    AboutButton->SetFont(AboutButtonFont);
+
+    SilentCheckBox->SetChecked(false);
+    ArialRadioButton->SetChecked(true);
+    PicturesRadioButton->SetChecked(true);
+    DiagnosticsButton->SetVisible(false);
+    ShuffleCheckBox->SetChecked(true);
+
+    OnPaint = [this](TObject* sender) { FormPaint(sender); };
+    OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        Form1MouseDown(sender, button, shift, x, y);
+    };
+    OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) { Form1MouseMove(sender, shift, x, y); };
+    OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        Form1MouseUp(sender, button, shift, x, y);
+    };
+    OnKeyDown = [this](TObject* sender, unsigned short& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnFocusChange = [this](TObject* sender) { FormFocusChange(sender); };
+    OnClose = [this](TObject* sender) { FormClose(sender); };
+
+    // The keyboard reaches the board after the controls, and screen readers
+    // tell the two "Rasgele" apart.
+    SetSurfaceTabStop(true);
+    RandomObjectButton->SetAccessibleName(Translate("MainWindow", "Rasgele nesne"));
+    RandomObjectButton->SetAccessibleDescription(
+        Translate("MainWindow", "Yerleşmemiş nesnelerden rasgele birini örnek kutusuna getirir"));
+    ShuffleCheckBox->SetAccessibleName(Translate("MainWindow", "Rasgele dizilim"));
+    ShuffleCheckBox->SetAccessibleDescription(
+        Translate("MainWindow", "İşaretliyse tahtadaki gölgeleri karıştırır, değilse sıraya dizer"));
 }
 
 void TForm1::ApplySettings(const PlayerSettings& settings)
 {
-    game.SoundOn = settings.soundOn;
-    game.LetterMode = settings.letterMode;
-    chosenLetterMode_ = settings.letterMode;
-    game.UseArial = settings.useArial;
-    game.RandomArrangement = settings.randomArrangement;
-    VisualFeedback = settings.visualFeedback;
-    CheckBox1->SetChecked(!settings.soundOn);
-    (settings.useArial ? RadioButton1 : RadioButton2)->SetChecked(true);
-    (settings.letterMode ? RadioButton4 : RadioButton3)->SetChecked(true);
-    CheckBox2->SetChecked(settings.randomArrangement);
+    GameOptions options;
+    options.SoundOn = settings.soundOn;
+    options.LetterMode = settings.letterMode;
+    options.UseArial = settings.useArial;
+    options.RandomArrangement = settings.randomArrangement;
+    session_.TheGame().SetOptions(options);
+    session_.SetChosenLetterMode(settings.letterMode);
+    session_.SetVisualFeedback(settings.visualFeedback);
+    SilentCheckBox->SetChecked(!settings.soundOn);
+    (settings.useArial ? ArialRadioButton : TimesRadioButton)->SetChecked(true);
+    (settings.letterMode ? LettersRadioButton : PicturesRadioButton)->SetChecked(true);
+    ShuffleCheckBox->SetChecked(settings.randomArrangement);
 }
 
 void TForm1::ApplyWindowSettings(const PlayerSettings& settings)
@@ -103,116 +217,4 @@ void TForm1::ApplyWindowSettings(const PlayerSettings& settings)
     }
     if (settings.fullScreen)
         SetWindowState(TWindowState::wsFullScreen);
-}
-
-void TForm1::BuildFromDescription()
-{
-    SetCaption("Quelvara");
-    SetColor(clBtnFace);
-    SetFont(FormFont);
-    SetLeft(DescribedBounds.left);
-    SetTop(DescribedBounds.top);
-    SetWidth(DescribedBounds.width);
-    SetHeight(DescribedBounds.height);
-
-    // Every caption must fit its control in every language (a test measures them).
-    Button1 = Place(new TButton(this), Translate("MainWindow", "Bir Önceki"), {641, 7, 85, 33}, 0);
-    Button2 = Place(new TButton(this), Translate("MainWindow", "Bir Sonraki"), {740, 7, 93, 34}, 1);
-    Button3 = Place(new TButton(this), Translate("MainWindow", "Görüntüyü tazele"), {720, 46, 113, 35}, 2);
-    Button4 = Place(new TButton(this), Translate("MainWindow", "Rasgele", "offers a random object"), {641, 47, 72, 34}, 3);
-    CheckBox1 = Place(new TCheckBox(this), Translate("MainWindow", "Sessiz"), {644, 256, 79, 13}, 4);
-    Button5 = Place(new TButton(this), Translate("MainWindow", "Bilgisayar yerleştirsin"), {642, 91, 195, 33}, 5);
-    Button6 = Place(new TButton(this), Translate("MainWindow", "HEPSİNİ bilgsayar yerleştirsin"), {642, 130, 195, 40}, 6);
-    GroupBox1 = Place(new TGroupBox(this), Translate("MainWindow", "Font Tipi"), {744, 184, 89, 65}, 7);
-    RadioButton1 = Place(new TRadioButton(GroupBox1), Translate("MainWindow", "Arial"), {8, 16, 113, 17}, 0);
-    RadioButton2 = Place(new TRadioButton(GroupBox1), Translate("MainWindow", "Times"), {8, 40, 113, 17}, 1);
-    GroupBox2 = Place(new TGroupBox(this), Translate("MainWindow", "Nesne Tipi"), {640, 184, 89, 65}, 8);
-    RadioButton3 = Place(new TRadioButton(GroupBox2), Translate("MainWindow", "Resim"), {8, 16, 113, 17}, 0);
-    RadioButton4 = Place(new TRadioButton(GroupBox2), Translate("MainWindow", "Harf"), {8, 40, 113, 17}, 1);
-    Button7 = Place(new TButton(this), "Button7", {696, 168, 75, 17}, 9);
-    Button8 = Place(new TButton(this), Translate("MainWindow", "Program hakkında"), {640, 496, 193, 41}, 10);
-    CheckBox2 = Place(new TCheckBox(this), Translate("MainWindow", "Rasgele", "shuffles the board"), {728, 256, 97, 17}, 11);
-
-    for (TControl* control : Children())
-        control->SetFont(FormFont);
-    for (TControl* control : GroupBox1->Children())
-        control->SetFont(FormFont);
-    for (TControl* control : GroupBox2->Children())
-        control->SetFont(FormFont);
-    Button8->SetFont(AboutButtonFont);
-
-    CheckBox1->SetChecked(false);
-    RadioButton1->SetChecked(true);
-    RadioButton3->SetChecked(true);
-    Button7->SetVisible(false);
-    CheckBox2->SetChecked(true);
-
-    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
-    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
-    Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
-    Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
-    CheckBox1->OnClick = [this](TObject* sender) { CheckBox1Click(sender); };
-    Button5->OnClick = [this](TObject* sender) { Button5Click(sender); };
-    Button6->OnClick = [this](TObject* sender) { Button6Click(sender); };
-    RadioButton1->OnClick = [this](TObject* sender) { RadioButton1Click(sender); };
-    RadioButton2->OnClick = [this](TObject* sender) { RadioButton2Click(sender); };
-    RadioButton3->OnClick = [this](TObject* sender) { RadioButton3Click(sender); };
-    RadioButton4->OnClick = [this](TObject* sender) { RadioButton4Click(sender); };
-    Button7->OnClick = [this](TObject* sender) { Button7Click(sender); };
-    Button8->OnClick = [this](TObject* sender) { Button8Click(sender); };
-    CheckBox2->OnClick = [this](TObject* sender) { CheckBox2Click(sender); };
-    OnPaint = [this](TObject* sender) { FormPaint(sender); };
-    OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-        Form1MouseDown(sender, button, shift, x, y);
-    };
-    OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) { Form1MouseMove(sender, shift, x, y); };
-    OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-        Form1MouseUp(sender, button, shift, x, y);
-    };
-    OnKeyDown = [this](TObject* sender, unsigned short& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
-    OnFocusChange = [this](TObject* sender) { FormFocusChange(sender); };
-    OnClose = [this](TObject* sender) { FormClose(sender); };
-
-    // The keyboard reaches the board after the controls, and screen readers
-    // tell the two "Rasgele" apart.
-    SetSurfaceTabStop(true);
-    Button4->SetAccessibleName(Translate("MainWindow", "Rasgele nesne"));
-    Button4->SetAccessibleDescription(
-        Translate("MainWindow", "Yerleşmemiş nesnelerden rasgele birini örnek kutusuna getirir"));
-    CheckBox2->SetAccessibleName(Translate("MainWindow", "Rasgele dizilim"));
-    CheckBox2->SetAccessibleDescription(
-        Translate("MainWindow", "İşaretliyse tahtadaki gölgeleri karıştırır, değilse sıraya dizer"));
-}
-
-PlayerSettings TForm1::CurrentSettings() const
-{
-    PlayerSettings settings;
-    settings.soundOn = game.SoundOn;
-    settings.letterMode = chosenLetterMode_;
-    settings.useArial = game.UseArial;
-    settings.randomArrangement = game.RandomArrangement;
-    settings.visualFeedback = VisualFeedback;
-    settings.fullScreen = WindowState() == TWindowState::wsFullScreen;
-    // Only a window the player may resize has a size of its own to keep.
-    if (BorderStyle() == TBorderStyle::bsSizeable) {
-        settings.windowSize = WindowSize{WindowClientWidth(), WindowClientHeight()};
-        settings.maximized = WindowState() == TWindowState::wsMaximized;
-    }
-    std::error_code error;
-    const std::filesystem::path played = std::filesystem::absolute(ImageDirectory, error).lexically_normal();
-    if (!error)
-        settings.lastImageSet = played.parent_path().string(); // without the final "/"
-    return settings;
-}
-
-void TForm1::RememberSettings()
-{
-    if (Launch.rememberIn)
-        WritePlayerSettings(CurrentSettings(), *Launch.rememberIn);
-}
-
-void TForm1::FormClose(TObject*)
-{
-    // The window's size, which changes without a handler of the game's.
-    RememberSettings();
 }

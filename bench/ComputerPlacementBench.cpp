@@ -13,7 +13,6 @@
 
 #include "app/PlayerSettings.h"
 #include "app/Unit1.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/Forms.h"
 #include "platform/desktop/Random.h"
@@ -58,7 +57,7 @@ bool ProgramRunning(benchmark::State& state)
         Application->Initialize();
         Dialogs = new AnsweringAtOnce;
         SetDialogHost(Dialogs);
-        FallbackImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
+        Launch.installedImageSet = std::string(QUELVARA_SOURCE_DIR) + "/data/images";
         SetRandomizeSeedForTesting(1);
         Launch.settings.fullScreen = std::getenv("QUELVARA_BENCH_FULLSCREEN") != nullptr;
         Application->CreateForm(Form1);
@@ -79,15 +78,15 @@ void ReportErrors(benchmark::State& state)
         state.SkipWithError(Dialogs->errors.c_str());
 }
 
-// Before the last object of a game the placements are cleared (untimed), so
-// that no timed move ends the game.
+// Before the last object of a game a new game starts (untimed), so that no
+// timed move ends a game.
 void KeepTheGameGoing(benchmark::State& state)
 {
-    if (Form1->game.PlacedCount != ObjectCount - 1)
+    if (Form1->Session().TheGame().PlacedCount() != ObjectCount - 1)
         return;
     state.PauseTiming();
-    Form1->game.PlacedFlags.fill(false);
-    Form1->game.PlacedCount = 0;
+    Form1->Session().NewGame();
+    Repaint();
     state.ResumeTiming();
 }
 
@@ -98,7 +97,7 @@ void BM_Button5Click(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Form1->Button5Click(Form1->Button5);
+        Form1->Button5Click(Form1->ComputerPlacesButton);
     }
     ReportErrors(state);
 }
@@ -111,7 +110,7 @@ void BM_Button5ClickAndRepaint(benchmark::State& state)
         return;
     for (auto _ : state) {
         KeepTheGameGoing(state);
-        Form1->Button5Click(Form1->Button5);
+        Form1->Button5Click(Form1->ComputerPlacesButton);
         Repaint();
     }
     ReportErrors(state);
@@ -131,7 +130,7 @@ void BM_DragStepAndRepaint(benchmark::State& state)
         Form1->Form1MouseMove(Form1, {}, x, 200);
         Repaint();
     }
-    Form1->game.Dragging = false;
+    Form1->Session().Painter().EndDrag();
     ReportErrors(state);
 }
 BENCHMARK(BM_DragStepAndRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -143,7 +142,7 @@ void BM_CompareWithCandidate(benchmark::State& state)
         return;
     int object = 0;
     for (auto _ : state) {
-        Form1->painter.DrawCandidateRows(Form1->game.CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object)));
+        Form1->Session().Painter().DrawCandidateRows(Form1->Session().TheGame().CompareWithCandidate(ObjectRowOf(object), ObjectColumnOf(object)));
         object = (object + 1) % ObjectCount;
     }
     ReportErrors(state);
@@ -156,12 +155,11 @@ void BM_Button6ClickFreshGame(benchmark::State& state)
 {
     if (!ProgramRunning(state))
         return;
-    Form1->game.PlacedFlags.fill(false);
-    Form1->game.PlacedCount = 0;
+    Form1->Session().NewGame();
     Repaint();
     Dialogs->messages = 0;
     for (auto _ : state) {
-        Form1->Button6Click(Form1->Button6);
+        Form1->Button6Click(Form1->ComputerPlacesAllButton);
         Repaint();
     }
     ReportErrors(state);

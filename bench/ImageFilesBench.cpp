@@ -110,23 +110,22 @@ BENCHMARK(BM_DecodeLargestUncompressedImage)->Arg(24)->Arg(32)->Unit(benchmark::
 // (size, shape, no pose painting the shape away).
 void BM_LoadShippedImageSet(benchmark::State& state)
 {
-    ImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images/";
+    const std::string directory = std::string(QUELVARA_SOURCE_DIR) + "/data/images/";
     for (auto _ : state)
-        LoadImageSet();
+        benchmark::DoNotOptimize(LoadImageSet(directory));
 }
 BENCHMARK(BM_LoadShippedImageSet)->Unit(benchmark::kMillisecond);
 
 // The check alone on the 90 images of the shipped set.
 void BM_FindEmptySampleShippedSet(benchmark::State& state)
 {
-    ImageDirectory = std::string(QUELVARA_SOURCE_DIR) + "/data/images/";
-    LoadImageSet();
+    const ImageSet images = LoadImageSet(std::string(QUELVARA_SOURCE_DIR) + "/data/images/");
     for (auto _ : state)
         for (const ImageKind kind : FileImageKinds)
             for (int row = 0; row < ObjectRows; ++row)
                 for (int column = 0; column < ObjectColumns; ++column)
                     benchmark::DoNotOptimize(
-                        FindEmptySample({ImageOf(kind, row, column).View(), ImageWidth, ImageHeight}));
+                        FindEmptySample({images.Of(kind, row, column).View(), ImageWidth, ImageHeight}));
 }
 BENCHMARK(BM_FindEmptySampleShippedSet)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,8 @@
 // samples per second per core; and `recognize --all-poses --csv --plot` in a
 // peak memory of at most 40 MB (BM_LabCommand, which runs the command itself).
 
-#include "lab/ObjectImages.h"
+#include "images/ObjectSample.h"
+#include "lab/ModeImages.h"
 #include "lab/RecognitionRun.h"
 #include "recognition/ComputerChoice.h"
 #include "recognition/InvariantComparison.h"
@@ -43,14 +44,20 @@ constexpr int PoseStride = 97;
 
 constexpr const char* ShippedImages = QUELVARA_SOURCE_DIR "/data/images";
 
-// The images of the benchmark's mode, loaded once. Its two arguments are the
-// game's two options: letters or pictures, and Arial or Times.
-const ObjectImages& ImagesOf(const benchmark::State& state)
+// The benchmark's mode. Its two arguments are the game's two options:
+// letters or pictures, and Arial or Times.
+ObjectMode BenchmarkMode(const benchmark::State& state)
 {
-    static const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
-    static const ObjectImages arial = LoadObjectImages(ObjectMode::ArialLetters, ShippedImages);
-    static const ObjectImages times = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
-    switch (ModeOf(state.range(0) != 0, state.range(1) != 0)) {
+    return ModeOf(state.range(0) != 0, state.range(1) != 0);
+}
+
+// The images of the benchmark's mode, loaded once.
+const ImageSet& ImagesOf(const benchmark::State& state)
+{
+    static const ImageSet pictures = LoadModeImages(ObjectMode::Pictures, ShippedImages);
+    static const ImageSet arial = LoadModeImages(ObjectMode::ArialLetters, ShippedImages);
+    static const ImageSet times = LoadModeImages(ObjectMode::TimesLetters, ShippedImages);
+    switch (BenchmarkMode(state)) {
     case ObjectMode::Pictures: return pictures;
     case ObjectMode::ArialLetters: return arial;
     default: return times;
@@ -75,56 +82,59 @@ struct Sample {
     MutablePixelView View() { return {SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()}; }
 };
 
-void PerSample(benchmark::State& state, const ObjectImages& images)
+void PerSample(benchmark::State& state)
 {
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(ModeTitle(images.mode));
+    state.SetLabel(ModeTitle(BenchmarkMode(state)));
 }
 
 // Step 1 the game's way: the sample cleared and drawn in colour.
 void BM_LabRender(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     Sample sample;
     std::size_t next = 0;
     for (auto _ : state) {
         const SampleOutcome& s = samples[next++ % samples.size()];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View(), BackgroundColor);
+        DrawSample(SampleSourceOf(images, mode, s.object), s.pose, sample.View(), BackgroundColor);
         benchmark::ClobberMemory();
     }
-    PerSample(state, images);
+    PerSample(state);
 }
 
 // Step 2 the game's way: the drawn sample's moments and invariants.
 void BM_LabMeasure(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     constexpr std::size_t Drawn = 256; // drawn beforehand, measured in turn
     std::vector<Sample> drawn(Drawn);
     for (std::size_t i = 0; i < Drawn; ++i) {
         const SampleOutcome& s = samples[i * samples.size() / Drawn];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, drawn[i].View(), BackgroundColor);
+        DrawSample(SampleSourceOf(images, mode, s.object), s.pose, drawn[i].View(), BackgroundColor);
     }
     std::size_t next = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeShapeMoments(drawn[next++ % Drawn].View().View()));
-    PerSample(state, images);
+    PerSample(state);
 }
 
 // Step 3: FarkKareToplam against the 30 candidates and the choice.
 void BM_LabCompare(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
-    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
+    const CandidateMomentsTable candidates = MeasureCandidates(images, mode);
     const std::vector<SampleOutcome> samples = SpreadSamples();
     constexpr std::size_t Measured = 256;
     std::vector<ShapeMoments> measured;
     Sample sample;
     for (std::size_t i = 0; i < Measured; ++i) {
         const SampleOutcome& s = samples[i * samples.size() / Measured];
-        DrawSample(SampleSourceOf(images, s.object), s.pose, sample.View(), BackgroundColor);
+        DrawSample(SampleSourceOf(images, mode, s.object), s.pose, sample.View(), BackgroundColor);
         measured.push_back(ComputeShapeMoments(sample.View().View()));
     }
     std::size_t next = 0;
@@ -135,22 +145,23 @@ void BM_LabCompare(benchmark::State& state)
             choice.Consider(ObjectRowOf(object), ObjectColumnOf(object), ComputeFarkKareToplam(m, candidates[object]));
         benchmark::DoNotOptimize(choice);
     }
-    PerSample(state, images);
+    PerSample(state);
 }
 
 // The game's three steps together for one sample.
 void BM_LabRecognizeSample(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
-    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
+    const CandidateMomentsTable candidates = MeasureCandidates(images, mode);
     std::vector<SampleOutcome> samples = SpreadSamples();
     Sample sample;
     std::size_t next = 0;
     for (auto _ : state) {
         SampleOutcome& s = samples[next++ % samples.size()];
-        RecognizeSample(SampleSourceOf(images, s.object), candidates, s, sample.View());
+        RecognizeSample(SampleSourceOf(images, mode, s.object), candidates, s, sample.View());
     }
-    PerSample(state, images);
+    PerSample(state);
 }
 
 // Poses spread over the angles and scale steps, with their squares found
@@ -160,31 +171,32 @@ struct PoseTable {
     PoseSquares squares;
 };
 
-std::vector<PoseTable> SpreadPoseTables(const ObjectImages& images)
+std::vector<PoseTable> SpreadPoseTables(const ImageSet& images, ObjectMode mode)
 {
     constexpr int Kept = 16;
     std::vector<PoseTable> tables(Kept);
     for (int i = 0; i < Kept; ++i) {
         tables[i].pose = PoseAt(i * (PoseCount() / Kept));
-        const SampleSource source = SampleSourceOf(images, 0);
+        const SampleSource source = SampleSourceOf(images, mode, 0);
         ComputePoseSquares(tables[i].pose, source.columns, source.rows, tables[i].squares);
     }
     return tables;
 }
 
-std::array<std::vector<PaintedSpan>, ObjectCount> PaintedSpansOfEveryObject(const ObjectImages& images)
+std::array<std::vector<PaintedSpan>, ObjectCount> PaintedSpansOfEveryObject(const ImageSet& images, ObjectMode mode)
 {
     std::array<std::vector<PaintedSpan>, ObjectCount> painted;
     for (int object = 0; object < ObjectCount; ++object)
-        painted[object] = PaintedSpansOf(SampleSourceOf(images, object));
+        painted[object] = PaintedSpansOf(SampleSourceOf(images, mode, object));
     return painted;
 }
 
 // A full run's first step for a pose: the squares its 30 samples share.
 void BM_LabPoseSquares(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
-    const SampleSource source = SampleSourceOf(images, 0);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
+    const SampleSource source = SampleSourceOf(images, mode, 0);
     const std::vector<Pose> poses = SpreadPoses();
     PoseSquares squares;
     std::size_t next = 0;
@@ -193,15 +205,16 @@ void BM_LabPoseSquares(benchmark::State& state)
         benchmark::DoNotOptimize(squares.stretches.data());
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(std::string(ModeTitle(images.mode)) + ", per pose");
+    state.SetLabel(std::string(ModeTitle(mode)) + ", per pose");
 }
 
 // Each sample's shape mask drawn from its pose's squares, and its runs.
 void BM_LabMasks(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
-    const std::vector<PoseTable> tables = SpreadPoseTables(images);
-    const auto painted = PaintedSpansOfEveryObject(images);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
+    const std::vector<PoseTable> tables = SpreadPoseTables(images, mode);
+    const auto painted = PaintedSpansOfEveryObject(images, mode);
     SampleMask mask;
     std::vector<ShapeRun> runs;
     std::size_t next = 0;
@@ -211,15 +224,16 @@ void BM_LabMasks(benchmark::State& state)
         SampleMaskRuns(mask, DrawSampleMask(painted[object], table.squares, mask), runs);
         benchmark::DoNotOptimize(runs.data());
     }
-    PerSample(state, images);
+    PerSample(state);
 }
 
 // The moments of a pose's 30 samples, from their runs.
 void BM_LabMoments(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
-    const std::vector<PoseTable> tables = SpreadPoseTables(images);
-    const auto painted = PaintedSpansOfEveryObject(images);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
+    const std::vector<PoseTable> tables = SpreadPoseTables(images, mode);
+    const auto painted = PaintedSpansOfEveryObject(images, mode);
     SampleMask mask;
     std::vector<std::array<std::vector<ShapeRun>, ObjectCount>> runs(tables.size());
     std::vector<std::array<std::span<const ShapeRun>, ObjectCount>> shapes(tables.size());
@@ -235,21 +249,22 @@ void BM_LabMoments(benchmark::State& state)
         benchmark::DoNotOptimize(moments.data());
     }
     state.SetItemsProcessed(state.iterations() * ObjectCount);
-    state.SetLabel(ModeTitle(images.mode));
+    state.SetLabel(ModeTitle(mode));
 }
 
 // Recognises the samples on every core, round after round: samples per
 // second, and per second per core.
 void RecognizeOnEveryCore(benchmark::State& state, const std::vector<Pose>& poses)
 {
-    const ObjectImages& images = ImagesOf(state);
+    const ImageSet& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
     const int cores = DefaultThreadCount();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunRecognition(images, poses, cores, nullptr));
+        benchmark::DoNotOptimize(RunRecognition(images, mode, poses, cores, nullptr));
     const double total = double(state.iterations()) * poses.size() * ObjectCount;
     state.counters["samples_per_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
     state.counters["per_core"] = benchmark::Counter(total / cores, benchmark::Counter::kIsRate);
-    state.SetLabel(ModeTitle(images.mode));
+    state.SetLabel(ModeTitle(mode));
 }
 
 // The whole run on every core, over the spread samples.
@@ -270,13 +285,13 @@ void BM_LabAllPoses(benchmark::State& state)
 // set size), measured by the system for the child process.
 void BM_LabCommand(benchmark::State& state)
 {
-    const ObjectImages& images = ImagesOf(state);
+    const ObjectMode mode = BenchmarkMode(state);
     const std::string output = std::string(QUELVARA_BINARY_DIR) + "/bench-lab-command";
     std::vector<std::string> arguments = {QUELVARA_LAB, "recognize", "--all-poses", "--images", ShippedImages,
                                           "--csv", output + ".csv", "--plot", output + ".png"};
-    if (images.mode != ObjectMode::Pictures)
+    if (mode != ObjectMode::Pictures)
         arguments.insert(arguments.begin() + 2, "--letters");
-    if (images.mode == ObjectMode::TimesLetters)
+    if (mode == ObjectMode::TimesLetters)
         arguments.insert(arguments.begin() + 3, "--times");
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -308,7 +323,7 @@ void BM_LabCommand(benchmark::State& state)
     std::remove((output + ".png").c_str());
     state.counters["cpu_s"] = benchmark::Counter(processorSeconds, benchmark::Counter::kAvgIterations);
     state.counters["peak_MB"] = double(peakKilobytes) / 1024;
-    state.SetLabel(ModeTitle(images.mode));
+    state.SetLabel(ModeTitle(mode));
 }
 
 void Modes(benchmark::internal::Benchmark* benchmark)

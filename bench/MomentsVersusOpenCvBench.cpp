@@ -7,8 +7,9 @@
 //
 // Printed per class: ns per image pixel for both, and ours / OpenCV.
 
+#include "images/ObjectSample.h"
+#include "lab/ModeImages.h"
 #include "sample/SampleRenderer.h"
-#include "lab/ObjectImages.h"
 #include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
 #include "recognition/SideBySideMoments.h"
@@ -47,12 +48,12 @@ ImageClass LabSamples()
     // Pictures drawn as the lab draws them, one pose of each object spread
     // over the angles and scales: 30 samples, few enough to stay in the cache
     // as the other classes do, so that memory does not decide the figures.
-    const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
+    const ImageSet pictures = LoadModeImages(ObjectMode::Pictures, ShippedImages);
     ImageClass samples;
     std::vector<std::uint8_t> bytes(std::size_t(SampleSize) * SampleSize * BytesPerPixel);
     const MutablePixelView view{SampleSize, SampleSize, SampleSize * BytesPerPixel, bytes.data()};
     for (int object = 0; object < ObjectCount; ++object) {
-        DrawSample(SampleSourceOf(pictures, object), PoseAt(object * 661 % PoseCount()), view, BackgroundColor);
+        DrawSample(SampleSourceOf(pictures, ObjectMode::Pictures, object), PoseAt(object * 661 % PoseCount()), view, BackgroundColor);
         samples.images.push_back(CopyOf(view.View()));
     }
     return samples;
@@ -61,11 +62,11 @@ ImageClass LabSamples()
 ImageClass Shipped()
 {
     ImageClass shipped;
-    const ObjectImages pictures = LoadObjectImages(ObjectMode::Pictures, ShippedImages);
-    const ObjectImages letters = LoadObjectImages(ObjectMode::TimesLetters, ShippedImages);
+    const ImageSet pictures = LoadModeImages(ObjectMode::Pictures, ShippedImages);
+    const ImageSet letters = LoadModeImages(ObjectMode::TimesLetters, ShippedImages);
     for (int object = 0; object < ObjectCount; ++object) {
-        shipped.images.push_back(CopyOf(pictures.Candidate(object).View()));
-        shipped.images.push_back(CopyOf(letters.Candidate(object).View()));
+        shipped.images.push_back(CopyOf(pictures.Of(ImageKind::Picture, object).View()));
+        shipped.images.push_back(CopyOf(letters.Of(ImageKind::ArialLetter, object).View()));
         shipped.images.push_back(CopyOf(letters.Of(ImageKind::TimesLetter, object).View()));
     }
     return shipped;

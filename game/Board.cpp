@@ -1,8 +1,7 @@
 #include "game/Board.h"
 
-#include "game/Game.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 
 #include <numeric>
@@ -13,64 +12,49 @@ std::string EndOfGameMessage(int gameNumber)
     return WithArguments(Translate("Board", "Hepsi Yerleştirildi... %1. Oyun"), {IntToStr(gameNumber)});
 }
 
-void Game::SetCurrentObject(int objectIndex)
-{
-    CurrentObject = {objectIndex, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex)};
-}
-
-int Game::CellOfObject(int objectIndex) const
+int Board::CellOfObject(int objectIndex) const
 {
     for (int cell = 0; cell < ObjectCount; ++cell)
-        if (Arrangement[cell] == objectIndex)
+        if (arrangement_[cell] == objectIndex)
             return cell;
     throw Exception(WithArguments(Translate("Board", "Nesne %1 tahtada yok"), {IntToStr(objectIndex)}));
 }
 
-void Game::ShuffleArrangement(const RandomSource& random)
+void Board::SwapCells(int a, int b)
+{
+    std::swap(arrangement_[a], arrangement_[b]);
+}
+
+void Board::ShuffleArrangement(const RandomSource& random)
 {
     for (int swap = 0; swap < ShuffleSwaps; ++swap) {
         const int a = random(ObjectCount);
         const int b = random(ObjectCount);
-        std::swap(Arrangement[a], Arrangement[b]);
+        SwapCells(a, b);
     }
 }
 
-void Game::StartNewGame(const RandomSource& random)
+void Board::OrderArrangement()
 {
-    std::iota(Arrangement.begin(), Arrangement.end(), 0);
-    PlacedFlags.fill(false);
-    // Every new game is shuffled, whatever the arrangement option holds.
+    std::iota(arrangement_.begin(), arrangement_.end(), 0);
+}
+
+void Board::StartNewGame(const RandomSource& random)
+{
+    OrderArrangement();
+    placedFlags_.fill(false);
     ShuffleArrangement(random);
-    PlacedCount = 0;
+    placedCount_ = 0;
 }
 
-bool Game::PlaceCurrentObject()
+bool Board::Place(int objectIndex)
 {
-    bool& placed = PlacedFlags[CurrentObject.ObjectIndex];
+    bool& placed = placedFlags_[objectIndex];
     if (!placed)
-        ++PlacedCount;
+        ++placedCount_;
     placed = true;
-    if (PlacedCount < ObjectCount)
+    if (placedCount_ < ObjectCount)
         return false;
-    ++GameNumber;
+    ++gameNumber_;
     return true;
-}
-
-void Game::ToggleSound()
-{
-    SoundOn = !SoundOn;
-}
-
-void Game::ToggleArrangement(const RandomSource& random)
-{
-    RandomArrangement = !RandomArrangement;
-    if (RandomArrangement)
-        ShuffleArrangement(random);
-    else
-        std::iota(Arrangement.begin(), Arrangement.end(), 0);
-}
-
-void Game::SetLetterMode(bool letterMode)
-{
-    LetterMode = letterMode;
 }

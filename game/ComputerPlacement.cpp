@@ -1,22 +1,15 @@
 #include "game/ComputerPlacement.h"
 
-#include "game/Game.h"
-#include "platform/graphics/SysUtils.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Translation.h"
 
-#include <cstdint>
-
 namespace {
-
-constexpr double HundredthsPerUnit = 100;
-constexpr double UnitsPerHundredth = 0.01;
 
 // The scale cut, not rounded, to two decimals: 63/70, stored just below 0.9,
 // is written 0.89; trailing zeros are dropped (1, 0.8).
 std::string ScaleText(float scale)
 {
-    const std::int32_t hundredths = Trunc(double(scale) * HundredthsPerUnit);
-    return FloatToStr(hundredths * UnitsPerHundredth);
+    return HundredthsText(scale);
 }
 
 std::string RowAndColumn(int row, int column)
@@ -44,14 +37,14 @@ std::string NoChoiceMessage(int angle, float scale, int objectRow, int objectCol
         {IntToStr(angle), ScaleText(scale), RowAndColumn(objectRow, objectColumn)});
 }
 
-ComputerComparison Game::CompareWithEveryCandidate() const
+ComputerComparison CompareWithEveryCandidate(const ShapeMoments& sample, const ImageSet& images, ObjectMode mode)
 {
     ComputerComparison comparison;
     comparison.candidates.reserve(ObjectCount);
     try {
         for (int row = 0; row < ObjectRows; ++row) {
             for (int column = 0; column < ObjectColumns; ++column) {
-                comparison.candidates.push_back(CompareWithCandidate(row, column));
+                comparison.candidates.push_back(CompareWithCandidate(sample, images, mode, row, column));
                 comparison.choice.Consider(row, column, comparison.candidates.back().FarkKareToplam);
             }
         }
@@ -61,15 +54,12 @@ ComputerComparison Game::CompareWithEveryCandidate() const
     return comparison;
 }
 
-// The choice only decides whether a message is shown: the current object
-// goes on its own cell whatever was chosen.
-std::optional<std::string> Game::ComputerMessage(const ComputerChoice& choice) const
+std::optional<std::string> ComputerMessage(const ComputerChoice& choice, const CurrentObjectRecord& object, int angle,
+                                           float scale)
 {
-    const CurrentObjectRecord& object = CurrentObject;
     if (!choice.Made())
-        return NoChoiceMessage(SampleAngle, SampleScale, object.ObjectRow, object.ObjectColumn);
+        return NoChoiceMessage(angle, scale, object.ObjectRow, object.ObjectColumn);
     if (choice.Row() != object.ObjectRow || choice.Column() != object.ObjectColumn)
-        return WrongChoiceMessage(choice.Row(), choice.Column(), SampleAngle, SampleScale, object.ObjectRow,
-                                  object.ObjectColumn);
+        return WrongChoiceMessage(choice.Row(), choice.Column(), angle, scale, object.ObjectRow, object.ObjectColumn);
     return std::nullopt;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The computer plays: it recognises the current object by its invariants,
-// says so when it chose wrongly, and places the object on its own cell. The
-// comparison is an operation of the Game; here are what it gives and the
-// computer's messages.
+// says so when it chose wrongly, and places the object on its own cell. Here
+// are its comparison with every object and its messages.
 
+#include "game/Offering.h"
 #include "game/SampleComparison.h"
+#include "images/ImageSet.h"
+#include "images/ObjectMode.h"
 #include "recognition/ComputerChoice.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,16 @@ struct ComputerComparison {
             std::rethrow_exception(failure);
     }
 };
+
+// Every object's upright image measured anew, in ObjectIndex order, and
+// compared with the sample's moments; the smallest FarkKareToplam is chosen.
+ComputerComparison CompareWithEveryCandidate(const ShapeMoments& sample, const ImageSet& images, ObjectMode mode);
+
+// What the computer says before it places the current object, shown in the
+// pose given: nothing when it chose right. The choice only decides whether a
+// message is shown: the object goes on its own cell whatever was chosen.
+std::optional<std::string> ComputerMessage(const ComputerChoice& choice, const CurrentObjectRecord& object, int angle,
+                                           float scale);
 
 // The message for a wrong choice, with the scale cut to two decimals.
 std::string WrongChoiceMessage(int chosenRow, int chosenColumn, int angle, float scale,

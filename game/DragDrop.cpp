@@ -1,41 +1,41 @@
 #include "game/DragDrop.h"
 
-#include "game/Board.h"
-#include "game/Game.h"
-
-bool Game::TestDrop(int x, int y)
+DropTest TestDrop(const TRect& objectBounds, int x, int y)
 {
     // Division truncates toward zero, so an edge up to a cell's width left of
     // the window (or its height above it) still counts as column (row) 0.
-    DropCells.Left = (x + ObjectBounds.Left) / CellWidth;
-    DropCells.Right = (x + ObjectBounds.Right) / CellWidth;
-    DropCells.Top = (y + ObjectBounds.Top) / CellHeight;
-    DropCells.Bottom = (y + ObjectBounds.Bottom) / CellHeight;
-    return DropCells.Left == DropCells.Right && DropCells.Top == DropCells.Bottom;
+    DropTest test;
+    test.DropCells.Left = (x + objectBounds.Left) / CellWidth;
+    test.DropCells.Right = (x + objectBounds.Right) / CellWidth;
+    test.DropCells.Top = (y + objectBounds.Top) / CellHeight;
+    test.DropCells.Bottom = (y + objectBounds.Bottom) / CellHeight;
+    test.inside = test.DropCells.Left == test.DropCells.Right && test.DropCells.Top == test.DropCells.Bottom;
+    return test;
 }
 
-bool Game::DropCellOnBoard() const
+bool DropCellOnBoard(const TRect& dropCells)
 {
-    return DropCells.Left >= 0 && DropCells.Left < BoardColumns && DropCells.Top >= 0 && DropCells.Top < BoardRows;
+    return dropCells.Left >= 0 && dropCells.Left < BoardColumns && dropCells.Top >= 0 && dropCells.Top < BoardRows;
 }
 
-DropOutcome Game::DropOnCell(int cell) const
+DropOutcome DropOnCell(const Board& board, const CurrentObjectRecord& object, int cell)
 {
-    const int objectIndex = Arrangement[cell];
-    const bool holdsCurrentObject = ObjectRowOf(objectIndex) == CurrentObject.ObjectRow
-                                 && ObjectColumnOf(objectIndex) == CurrentObject.ObjectColumn;
+    const int objectIndex = board.Arrangement()[cell];
+    const bool holdsCurrentObject =
+        ObjectRowOf(objectIndex) == object.ObjectRow && ObjectColumnOf(objectIndex) == object.ObjectColumn;
     return {holdsCurrentObject ? DropResult::Right : DropResult::Wrong, cell};
 }
 
-DropOutcome Game::Release(int x, int y)
+DropOutcome JudgeRelease(const Board& board, const CurrentObjectRecord& object, const TRect& objectBounds, int x,
+                         int y)
 {
-    Dragging = false;
     const TPoint corner = ImageCornerAt(x, y);
+    const DropTest drop = TestDrop(objectBounds, corner.X, corner.Y);
     // A box within one cell position off the board (possible while the mouse
     // is captured) names no cell of Arrangement: it is judged like a box
     // across cells.
-    if (TestDrop(corner.X, corner.Y) && DropCellOnBoard())
-        return DropOnCell(CellIndexOf(DropCells.Top, DropCells.Left));
+    if (drop.inside && DropCellOnBoard(drop.DropCells))
+        return DropOnCell(board, object, CellIndexOf(drop.DropCells.Top, drop.DropCells.Left));
     // Only a release over the board is told; the release point itself counts.
     if (x < BoardWidth && y < BoardHeight)
         return {DropResult::AcrossCells};

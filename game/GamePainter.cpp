@@ -1,16 +1,9 @@
 #include "game/GamePainter.h"
 
 #include "game/Board.h"
-#include "game/DragDrop.h"
 #include "game/Game.h"
-#include "images/ImageSet.h"
 
 namespace {
-
-const TBitmap& ObjectImage(ImageKind kind, int objectIndex)
-{
-    return ImageOf(kind, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));
-}
 
 // A pixel of an image, white beyond its edges: white is left out when drawn.
 PixelColor PixelOrWhite(PixelView image, int x, int y)
@@ -42,8 +35,8 @@ void GamePainter::DrawBoardCells(const Game& game)
     for (int column = 0; column < BoardColumns; ++column) {
         for (int row = 0; row < BoardRows; ++row) {
             const int cell = CellIndexOf(row, column);
-            const int objectIndex = game.Arrangement[cell];
-            const ImageKind kind = CellImageKind(game.CurrentMode(), game.PlacedFlags[objectIndex]);
+            const int objectIndex = game.Arrangement()[cell];
+            const ImageKind kind = CellImageKind(game.CurrentMode(), game.PlacedFlags()[objectIndex]);
             const TPoint corner = CellCorner(cell);
             canvas_.Draw(corner.X, corner.Y, ObjectImage(kind, objectIndex));
         }
@@ -53,12 +46,13 @@ void GamePainter::DrawBoardCells(const Game& game)
 void GamePainter::DrawPlacement(const Game& game, int cell)
 {
     const TPoint corner = CellCorner(cell);
-    canvas_.Draw(corner.X, corner.Y, ObjectImage(UprightKind(game.CurrentMode()), game.CurrentObject.ObjectIndex));
+    canvas_.Draw(corner.X, corner.Y,
+                 ObjectImage(UprightKind(game.CurrentMode()), game.CurrentObject().ObjectIndex));
 }
 
 void GamePainter::ShowSample(const Game& game)
 {
-    canvas_.Draw(SampleBoxCorner.X, SampleBoxCorner.Y, game.SampleImage.View());
+    canvas_.Draw(SampleBoxCorner.X, SampleBoxCorner.Y, game.SampleImage().View());
 }
 
 void GamePainter::DrawRows(const TRect& frame, const std::vector<PlacedText>& texts)
@@ -108,7 +102,7 @@ void GamePainter::DrawDraggedObject(const Game& game, int x, int y)
 {
     // The image that follows the pointer: the picture, or the letter of the
     // chosen typeface.
-    const PixelView image = ObjectImage(SampleSourceKind(game.CurrentMode()), game.CurrentObject.ObjectIndex).View();
+    const PixelView image = ObjectImage(SampleSourceKind(game.CurrentMode()), game.CurrentObject().ObjectIndex).View();
     // The walk has the size of the saved background; an image read beyond
     // its own edges gives white, which is left out. The canvas clips what
     // falls beyond its surface.
@@ -121,7 +115,7 @@ void GamePainter::DrawDraggedObject(const Game& game, int x, int y)
     }
 }
 
-TPoint GamePainter::DragObjectTo(const Game& game, int x, int y)
+void GamePainter::DragObjectTo(const Game& game, int x, int y)
 {
     dragBackground_.SetSize(ImageWidth, ImageHeight); // keeps its pixels at that size
     const int width = dragBackground_.Width();
@@ -131,11 +125,17 @@ TPoint GamePainter::DragObjectTo(const Game& game, int x, int y)
     // Restore before saving, so the saved pixels never hold the object even
     // where the old and the new place overlap. Drawing clips to the surface,
     // and the save reads the window colour beyond it.
-    RestoreDragBackground(game.LastDragPosition);
+    RestoreDragBackground(lastDragPosition_);
     dragBackground_.Canvas()->CopyRect({0, 0, width, height}, canvas_,
                                        {place.X, place.Y, place.X + width, place.Y + height});
     DrawDraggedObject(game, place.X, place.Y);
-    return place;
+    lastDragPosition_ = place;
+}
+
+void GamePainter::TakeAwayDraggedObject()
+{
+    RestoreDragBackground(lastDragPosition_);
+    ForgetDraggedObject();
 }
 
 void GamePainter::RestoreDragBackground(TPoint at)

@@ -1,93 +1,82 @@
-// Offering objects: which object is current, its random pose, the sample that
-// shows it turned and scaled, and the bounds of its upright image.
-
 #include "game/Offering.h"
 
-#include "game/Game.h"
-#include "images/ImageSet.h"
+#include "game/SampleComparison.h"
 #include "images/ObjectSample.h"
+#include "sample/Pose.h"
 
 #include <algorithm>
 
-namespace {
-
-// Two draws, the angle first.
-void DrawNewPose(Game& game, const RandomSource& random)
+void Offering::SetCurrentObject(int objectIndex)
 {
-    game.SampleAngle = random(AngleCount);
-    game.SampleScale = ScaleOfStep(random(ScaleStepCount));
+    currentObject_ = {objectIndex, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex)};
 }
 
-const TBitmap& ImageOfCurrentObject(const Game& game, ImageKind kind)
+void Offering::SetPose(int angle, float scale)
 {
-    return ImageOf(kind, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
+    sampleAngle_ = angle;
+    sampleScale_ = scale;
 }
 
-void ComputeCurrentBounds(Game& game)
+void Offering::DrawNewPose(const RandomSource& random)
 {
-    game.ComputeObjectBounds(game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
+    const int angle = random(AngleCount);
+    SetPose(angle, ScaleOfStep(random(ScaleStepCount)));
 }
 
-// An offer of an object chosen by stepping: the bounds are taken before the
-// sample is drawn.
-SampleRow OfferSteppedObject(Game& game, int objectIndex, const RandomSource& random)
+void Offering::ComputeCurrentBounds(const ImageSet& images, ObjectMode mode)
 {
-    game.SetCurrentObject(objectIndex);
-    ComputeCurrentBounds(game);
-    game.SampleImage.Clear();
-    DrawNewPose(game, random);
-    game.RenderSample(game.SampleAngle, game.SampleScale);
-    return game.ComputeSampleMoments();
+    ComputeObjectBounds(images, mode, currentObject_.ObjectRow, currentObject_.ObjectColumn);
 }
 
-} // namespace
-
-std::optional<SampleRow> Game::OfferRandomObject(const RandomSource& random)
+std::optional<SampleRow> Offering::OfferRandomObject(const ImageSet& images, ObjectMode mode,
+                                                     const std::array<bool, ObjectCount>& placedFlags,
+                                                     const RandomSource& random)
 {
-    if (std::all_of(PlacedFlags.begin(), PlacedFlags.end(), [](bool placed) { return placed; }))
+    if (std::all_of(placedFlags.begin(), placedFlags.end(), [](bool placed) { return placed; }))
         return std::nullopt;
-    // Every draw takes a value from the generator, the placed objects' too.
     do
         SetCurrentObject(random(ObjectCount));
-    while (PlacedFlags[CurrentObject.ObjectIndex]);
-    SampleImage.Clear();
-    DrawNewPose(*this, random);
-    RenderSample(SampleAngle, SampleScale);
-    ComputeCurrentBounds(*this);
+    while (placedFlags[currentObject_.ObjectIndex]);
+    sampleImage_.Clear();
+    DrawNewPose(random);
+    RenderSample(images, mode, sampleAngle_, sampleScale_);
+    ComputeCurrentBounds(images, mode);
     return ComputeSampleMoments();
 }
 
-SampleRow Game::OfferPreviousObject(const RandomSource& random)
+SampleRow Offering::OfferObject(const ImageSet& images, ObjectMode mode, int objectIndex, const RandomSource& random)
 {
-    return OfferSteppedObject(*this, PreviousObjectIndex(CurrentObject.ObjectIndex), random);
-}
-
-SampleRow Game::OfferNextObject(const RandomSource& random)
-{
-    return OfferSteppedObject(*this, NextObjectIndex(CurrentObject.ObjectIndex), random);
-}
-
-SampleRow Game::ChooseTypeface(bool useArial)
-{
-    UseArial = useArial;
-    SampleImage.Clear();
-    RenderSample(SampleAngle, SampleScale);
-    ComputeCurrentBounds(*this);
+    SetCurrentObject(objectIndex);
+    ComputeCurrentBounds(images, mode);
+    sampleImage_.Clear();
+    DrawNewPose(random);
+    RenderSample(images, mode, sampleAngle_, sampleScale_);
     return ComputeSampleMoments();
 }
 
-void Game::RenderSample(int angle, float scale)
+SampleRow Offering::RenderAgain(const ImageSet& images, ObjectMode mode)
 {
-    // A letter sample walks the Arial letter's size, whichever typeface it
-    // reads.
-    const SampleSource source = SampleSourceFor(CurrentMode(), [this](ImageKind kind) {
-        return ImageOfCurrentObject(*this, kind).View();
-    });
-    SampleImage.Render(source, angle, scale);
+    sampleImage_.Clear();
+    RenderSample(images, mode, sampleAngle_, sampleScale_);
+    ComputeCurrentBounds(images, mode);
+    return ComputeSampleMoments();
 }
 
-void Game::ComputeObjectBounds(int row, int column)
+void Offering::RenderSample(const ImageSet& images, ObjectMode mode, int angle, float scale)
 {
-    const ShapeBoundsRect bounds = ShapeBounds(ImageOf(BoundsKind(CurrentMode()), row, column).View());
-    ObjectBounds = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+    sampleImage_.Render(SampleSourceOf(images, mode, currentObject_.ObjectIndex), angle, scale);
+}
+
+void Offering::ComputeObjectBounds(const ImageSet& images, ObjectMode mode, int row, int column)
+{
+    const ShapeBoundsRect bounds = ShapeBounds(images.Of(BoundsKind(mode), row, column).View());
+    objectBounds_ = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
+SampleRow Offering::ComputeSampleMoments()
+{
+    const ShapeMoments sample = MeasureSample(sampleImage_.View());
+    SampleRow row = SampleRowTexts(sample);
+    sampleMoments_ = sample;
+    return row;
 }

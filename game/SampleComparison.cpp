@@ -1,9 +1,7 @@
 #include "game/SampleComparison.h"
 
-#include "game/Game.h"
-#include "images/ImageSet.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
 
@@ -24,21 +22,17 @@ ShapeMoments MeasureShape(PixelView image, const Message& noShapeMessage)
 
 } // namespace
 
-SampleRow Game::ComputeSampleMoments()
+ShapeMoments MeasureSample(PixelView sample)
 {
-    const ShapeMoments sample = MeasureShape(SampleImage.View(), [] {
+    return MeasureShape(sample, [] {
         return Translate("SampleComparison", "Örnek resimde hiç şekil pikseli yok: momentler hesaplanamaz");
     });
-    SampleRow row = SampleRowTexts(sample);
-    SampleMoments = sample;
-    return row;
 }
 
-// The upright image a sample is compared with: the picture, or in letter mode
-// the Arial letter, whichever typeface the sample is drawn from.
-CandidateComparison Game::CompareWithCandidate(int row, int column) const
+CandidateComparison CompareWithCandidate(const ShapeMoments& sample, const ImageSet& images, ObjectMode mode, int row,
+                                         int column)
 {
-    const PixelView image = ImageOf(UprightKind(CurrentMode()), row, column).View();
+    const PixelView image = images.Of(UprightKind(mode), row, column).View();
     CandidateComparison comparison;
     comparison.row = row;
     comparison.column = column;
@@ -47,9 +41,9 @@ CandidateComparison Game::CompareWithCandidate(int row, int column) const
             Translate("SampleComparison", "Nesne resminde (%1_%2) hiç şekil pikseli yok: momentler hesaplanamaz"),
             {IntToStr(row), IntToStr(column)});
     });
-    comparison.OrtOran = ComputeOrtOran(SampleMoments, comparison.CandidateMoments);
-    comparison.FarkKareToplam = ComputeFarkKareToplam(SampleMoments, comparison.CandidateMoments);
-    comparison.rows = CandidateRowTexts(SampleMoments, comparison.CandidateMoments, comparison.OrtOran,
+    comparison.OrtOran = ComputeOrtOran(sample, comparison.CandidateMoments);
+    comparison.FarkKareToplam = ComputeFarkKareToplam(sample, comparison.CandidateMoments);
+    comparison.rows = CandidateRowTexts(sample, comparison.CandidateMoments, comparison.OrtOran,
                                         comparison.FarkKareToplam);
     return comparison;
 }

@@ -1,7 +1,8 @@
 #include "game/ValueRows.h"
 
+#include "numberformat/NumberText.h"
+#include "numberformat/Truncation.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "recognition/InvariantComparison.h"
 #include "recognition/WideTruncation.h"
@@ -11,9 +12,17 @@
 
 namespace {
 
+// A value no 64-bit integer holds is not a result to show: it stops the
+// command as a trapped conversion would, in the player's language.
 std::string TruncatedText(double value)
 {
-    return IntToStr(Trunc(value));
+    try {
+        return IntToStr(Trunc(value));
+    } catch (const UnconvertibleNumber& error) {
+        throw Exception(
+            WithArguments(Translate("ValueRows", "Geçersiz kayan nokta işlemi: %1 değeri tamsayıya çevrilemez"),
+                          {FloatToStr(error.Value(), ".")}));
+    }
 }
 
 // A ratio is formed in Wide. Cutting off its fraction there, before it goes

@@ -2,38 +2,14 @@
 
 #include "images/ObjectMode.h"
 #include "images/ObjectSample.h"
+#include "numberformat/NumberText.h"
 #include "platform/graphics/Exception.h"
-#include "platform/graphics/InstalledFiles.h"
-#include "platform/graphics/SysUtils.h"
 #include "platform/graphics/Translation.h"
 #include "sample/EmptySamples.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
-
-// The image set installed with the program, in its data directory; empty
-// when that directory is unknown.
-std::string InstalledImageDirectory()
-{
-    const std::string data = InstalledDataDirectory();
-    return data.empty() ? data : data + "/quelvara/images";
-}
-
-} // namespace
-
-std::unique_ptr<TBitmap> ImageSet[ImageKindCount][ObjectRows][ObjectColumns];
-std::string ImageDirectory = ".";
-std::string FallbackImageDirectory = InstalledImageDirectory();
-SetCredits LoadedSetCredits; // the shipped set's until LoadImageSet
-
-namespace {
-
-std::unique_ptr<TBitmap>& Slot(ImageKind kind, int row, int column)
-{
-    return ImageSet[static_cast<int>(kind)][row][column];
-}
 
 bool HasShapePixel(const PixelView& view)
 {
@@ -61,6 +37,31 @@ void PaintSilhouette(TBitmap& silhouette, const TBitmap& source, TColor color)
                 canvas.SetPixels(x, y, color);
 }
 
+std::string FileNameOf(const std::string& directory, ImageKind kind, int objectIndex)
+{
+    return directory + ImageFileName(FilePrefixOf(kind), ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));
+}
+
+// The game measures and compares every image it loads: one without a shape
+// pixel has no centroid, and every computer move would fail on it. Nor may
+// any pose of a sample drawn from it come out without shape: the game would
+// stop on that sample. A sample reads its pixels from this image and walks
+// the rows and columns of the upright image of its mode, loaded before it.
+void CheckPlayable(const ImageSet& set, ImageKind kind, int objectIndex, const std::string& fileName)
+{
+    if (!HasShapePixel(set.Of(kind, objectIndex).View()))
+        throw Exception(
+            WithArguments(Translate("ImageSet", "%1 dosyasında hiç şekil yok: bütün pikselleri beyaz"), {fileName}));
+    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
+        if (SampleSourceKind(mode) != kind)
+            continue;
+        if (const std::optional<Pose> pose = FindEmptySample(SampleSourceOf(set, mode, objectIndex)))
+            throw Exception(WithArguments(
+                Translate("ImageSet", "%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor"),
+                {fileName, IntToStr(pose->angle), HundredthsText(ScaleOfStep(pose->scaleStep))}));
+    }
+}
+
 } // namespace
 
 // Every image is checked for the size that every part of the game is built
@@ -83,80 +84,54 @@ void LoadObjectImage(TBitmap& image, const std::string& fileName)
                            IntToStr(ImageHeight)}));
 }
 
-bool HoldsImageSet(const std::string& directory)
+ImageSet LoadImageSet(const std::string& directory)
 {
-    return !directory.empty() && FileExists(directory + PathSeparator + MarkerFile);
-}
-
-std::string FindImageDirectory()
-{
-    for (const std::string& candidate : {std::string("."), FallbackImageDirectory})
-        if (HoldsImageSet(candidate))
-            return candidate;
-    return {};
-}
-
-namespace {
-
-// The scale as the computer's messages write it: cut, not rounded, to two
-// decimals.
-std::string ScaleText(float scale)
-{
-    return FloatToStr(std::trunc(double(scale) * 100) * 0.01);
-}
-
-// The game measures and compares every image it loads: one without a shape
-// pixel has no centroid, and every computer move would fail on it. Nor may
-// any pose of a sample drawn from it come out without shape: the game would
-// stop on that sample. A sample reads its pixels from this image and walks
-// the rows and columns of the upright image of its mode, loaded before it.
-void LoadFromDirectory(ImageKind kind, int row, int column)
-{
-    const std::string fileName = ImageDirectory + ImageFileName(FilePrefixOf(kind), row, column);
-    TBitmap& image = ImageOf(kind, row, column);
-    LoadObjectImage(image, fileName);
-    if (!HasShapePixel(image.View()))
-        throw Exception(
-            WithArguments(Translate("ImageSet", "%1 dosyasında hiç şekil yok: bütün pikselleri beyaz"), {fileName}));
-    for (ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
-        if (SampleSourceKind(mode) != kind)
-            continue;
-        const SampleSource source =
-            SampleSourceFor(mode, [&](ImageKind of) { return ImageOf(of, row, column).View(); });
-        if (const std::optional<Pose> pose = FindEmptySample(source))
-            throw Exception(WithArguments(
-                Translate("ImageSet", "%1 dosyasındaki şekil çok küçük ya da çok ince: %2 derece döndürülüp %3 ölçeğinde çizilen örnekte hiç şekil pikseli kalmıyor"),
-                {fileName, IntToStr(pose->angle), ScaleText(ScaleOfStep(pose->scaleStep))}));
-    }
-}
-
-} // namespace
-
-void LoadImageSet()
-{
+    ImageSet set;
+    set.directory_ = directory;
+    const auto load = [&](ImageKind kind, int objectIndex) {
+        const std::string fileName = FileNameOf(directory, kind, objectIndex);
+        LoadObjectImage(set.Of(kind, objectIndex), fileName);
+        CheckPlayable(set, kind, objectIndex, fileName);
+    };
     for (int column = 0; column < ObjectColumns; ++column) {
         for (int row = 0; row < ObjectRows; ++row) {
+            const int object = ObjectIndexOf(row, column);
             for (ImageKind kind : {ImageKind::Picture, ImageKind::PictureSilhouette, ImageKind::ArialLetter,
                                    ImageKind::ArialSilhouette, ImageKind::TimesLetter})
-                Slot(kind, row, column) = std::make_unique<TBitmap>();
-            LoadFromDirectory(ImageKind::Picture, row, column);
-            LoadFromDirectory(ImageKind::ArialLetter, row, column);
-            SizeSilhouette(ImageOf(ImageKind::ArialSilhouette, row, column), ImageOf(ImageKind::ArialLetter, row, column));
-            LoadFromDirectory(ImageKind::TimesLetter, row, column);
-            SizeSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column), ImageOf(ImageKind::Picture, row, column));
+                set.Slot(kind, object) = std::make_unique<TBitmap>();
+            load(ImageKind::Picture, object);
+            load(ImageKind::ArialLetter, object);
+            SizeSilhouette(set.Of(ImageKind::ArialSilhouette, object), set.Of(ImageKind::ArialLetter, object));
+            load(ImageKind::TimesLetter, object);
+            SizeSilhouette(set.Of(ImageKind::PictureSilhouette, object), set.Of(ImageKind::Picture, object));
         }
     }
-    LoadedSetCredits = ReadSetCredits(ImageDirectory);
+    set.credits_ = ReadSetCredits(directory);
+    return set;
 }
 
-void MakeSilhouettes(TColor color)
+ImageSet LoadImageKinds(const std::string& directory, std::initializer_list<ImageKind> kinds)
+{
+    ImageSet set;
+    set.directory_ = directory;
+    for (int object = 0; object < ObjectCount; ++object) {
+        for (const ImageKind kind : kinds) {
+            std::unique_ptr<TBitmap>& image = set.Slot(kind, object);
+            if (image)
+                continue; // a kind named twice is read once
+            image = std::make_unique<TBitmap>();
+            LoadObjectImage(*image, FileNameOf(directory, kind, object));
+        }
+    }
+    return set;
+}
+
+void ImageSet::MakeSilhouettes(TColor color)
 {
     for (int row = 0; row < ObjectRows; ++row) {
         for (int column = 0; column < ObjectColumns; ++column) {
-            PaintSilhouette(ImageOf(ImageKind::PictureSilhouette, row, column),
-                            ImageOf(ImageKind::Picture, row, column), color);
-            PaintSilhouette(ImageOf(ImageKind::ArialSilhouette, row, column),
-                            ImageOf(ImageKind::ArialLetter, row, column), color);
+            PaintSilhouette(Of(ImageKind::PictureSilhouette, row, column), Of(ImageKind::Picture, row, column), color);
+            PaintSilhouette(Of(ImageKind::ArialSilhouette, row, column), Of(ImageKind::ArialLetter, row, column), color);
         }
     }
 }

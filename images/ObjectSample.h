@@ -1,7 +1,8 @@
 #pragma once
 // Which of an object's images its sample is drawn from in each mode, for the
-// game's image set and the lab's alike.
+// game's image set, the lab's and a set being made alike.
 
+#include "images/ImageSet.h"
 #include "images/ObjectMode.h"
 #include "sample/SampleSource.h"
 
@@ -16,3 +17,6 @@ SampleSource SampleSourceFor(ObjectMode mode, ImageOfKind imageOf)
     const PixelView walked = imageOf(UprightKind(mode));
     return {imageOf(SampleSourceKind(mode)), walked.width, walked.height};
 }
+
+// The same for an object of an image set, which must hold both kinds.
+SampleSource SampleSourceOf(const ImageSet& images, ObjectMode mode, int objectIndex);

@@ -140,7 +140,7 @@ constexpr int CandidateSlot = ImageWidth + 2 * PictureMargin + 40;
 constexpr int FrameWidth = 3;
 constexpr QRgb SampleFrameColor = 0xFFA0A0A0;
 
-QImage DrawExplanation(const Explanation& explanation, const ObjectImages& images, const TBitmap& sample,
+QImage DrawExplanation(const Explanation& explanation, const ImageSet& images, ObjectMode mode, const TBitmap& sample,
                        const ObjectLabels& labels)
 {
     StartFontSystem();
@@ -179,7 +179,7 @@ QImage DrawExplanation(const Explanation& explanation, const ObjectImages& image
         painter.drawText(QRect(left, PictureMargin, CandidateSlot - PictureMargin, CaptionLine),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QtText("#" + std::to_string(rank + 1) + " " + labels[candidate.object]));
-        painter.drawImage(image.topLeft(), QtImageOf(images.Candidate(candidate.object)));
+        painter.drawImage(image.topLeft(), QtImageOf(CandidateImage(images, mode, candidate.object)));
         const bool right = candidate.object == explanation.object;
         const bool chosen = candidate.object == explanation.outcome.chosen;
         if (right || chosen) {
@@ -209,14 +209,14 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "explain", PngFormat, false);
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
-    const ObjectImages images = LoadObjectImages(mode, directory);
+    const ImageSet images = LoadModeImages(mode, directory);
     const ObjectLabels labels = ObjectLabelsOf(directory, mode);
-    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    const CandidateMomentsTable candidates = MeasureCandidates(images, mode);
 
     Explanation explanation;
     explanation.object = *options.sample.object;
     explanation.pose = options.sample.ChosenPose();
-    const auto sample = RenderSampleImage(images, explanation.object, explanation.pose);
+    const auto sample = RenderSampleImage(images, mode, explanation.object, explanation.pose);
     explanation.sample = ComputeShapeMoments(sample->View());
     if (explanation.sample.pixelCount == 0)
         throw WorkError("the sample has no shape pixel: the computer cannot measure it");
@@ -240,7 +240,7 @@ int RunExplainCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (!options.output.empty()) {
         // Written whole or not at all, as every output of the lab.
         OutputFile picture(options.output);
-        picture.WriteImage(DrawExplanation(explanation, images, *sample, labels), PngFormat);
+        picture.WriteImage(DrawExplanation(explanation, images, mode, *sample, labels), PngFormat);
         picture.Commit();
     }
     return ExitSuccess;

@@ -115,18 +115,6 @@ WorkError NamingTheFile(const ImageReadError& error, const std::string& fileName
 
 } // namespace
 
-void ReadNamingTheFile(const std::string& fileName, const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const ImageReadError& error) {
-        throw NamingTheFile(error, fileName);
-    } catch (const Exception& error) {
-        // The image set's own checks name the file they refuse.
-        throw WorkError(error.Message());
-    }
-}
-
 std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName)
 {
     if (IsPngFile(fileName))

@@ -5,7 +5,6 @@
 #include "platform/graphics/Graphics.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,8 +21,3 @@ std::unique_ptr<TBitmap> ReadImageFile(const std::string& fileName);
 // The same for the bytes of such a file, already read; name is the file's
 // name in the messages.
 std::unique_ptr<TBitmap> DecodeImageFile(std::span<const std::uint8_t> bytes, const std::string& name);
-
-// Runs read, which reads the file with the game's loader (LoadObjectImage or
-// TBitmap::LoadFromFile); every error it raises comes back as a WorkError
-// naming the file, and a lack of memory as std::bad_alloc.
-void ReadNamingTheFile(const std::string& fileName, const std::function<void()>& read);

@@ -3,7 +3,7 @@
 // and recognize: --letters, --times and --images DIR.
 
 #include "lab/CommandLine.h"
-#include "lab/ObjectImages.h"
+#include "lab/ModeImages.h"
 
 #include <string>
 

@@ -495,11 +495,11 @@ void ReportMeasurement(const std::string& folder, const ObjectNames& names, OwnO
     out << "\nHow well the computer tells the objects apart (" << MeasuredPoses
         << " poses of each object, as 'quelvara-lab recognize --poses " << MeasuredPoses << "' measures):\n";
     for (const ObjectMode mode : {ObjectMode::Pictures, ObjectMode::ArialLetters, ObjectMode::TimesLetters}) {
-        const ObjectImages images = LoadObjectImages(mode, folder);
+        const ImageSet images = LoadModeImages(mode, folder);
         const ObjectLabels labels = LabelsOf(names, own, mode);
         ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
         const std::vector<SampleOutcome> samples =
-            RunRecognition(images, poses, DefaultThreadCount(), [&](std::size_t done) { bar.Update(done); });
+            RunRecognition(images, mode, poses, DefaultThreadCount(), [&](std::size_t done) { bar.Update(done); });
         bar.Finish(samples.size());
         const RecognitionSummary summary = Summarise(samples);
         out << "  " << ModeTitle(mode) << ": " << summary.right << " of " << summary.samples << " right, "

@@ -74,9 +74,9 @@ QRgb Blend(QRgb from, QRgb to, double share)
     return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)), channel(qBlue(from), qBlue(to)));
 }
 
-QImage ThumbnailOf(const ObjectImages& images, int object)
+QImage ThumbnailOf(const ImageSet& images, ObjectMode mode, int object)
 {
-    return QtImageOf(images.Candidate(object))
+    return QtImageOf(CandidateImage(images, mode, object))
         .scaled(ThumbWidth, ThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -152,7 +152,7 @@ void DrawMatrix(QPainter& painter, const RecognitionPlotContent& content)
                      Qt::AlignLeft | Qt::AlignVCenter, "Confusion matrix: row = object drawn, column = object chosen");
     painter.setFont(PlotFont(TextPixelSize));
     for (int object = 0; object < ObjectCount; ++object) {
-        const QImage thumbnail = ThumbnailOf(content.images, object);
+        const QImage thumbnail = ThumbnailOf(content.images, content.mode, object);
         const QRect row = CellRect(object, 0);
         painter.drawImage(MatrixLeft - LabelGap - ThumbWidth, row.center().y() - ThumbHeight / 2, thumbnail);
         const QRect column = CellRect(0, object);
@@ -208,7 +208,7 @@ void DrawPoseMaps(QPainter& painter, const RecognitionPlotContent& content)
         const QRect map = PoseMapRect(object);
         painter.drawImage(map.topLeft(), PoseMapOf(content.poseMaps, object));
         const QRect scaleAxis = ScaleAxisRect(object);
-        painter.drawImage(scaleAxis.left() - LabelGap - ThumbWidth, map.top(), ThumbnailOf(content.images, object));
+        painter.drawImage(scaleAxis.left() - LabelGap - ThumbWidth, map.top(), ThumbnailOf(content.images, content.mode, object));
 
         painter.setPen(QColor::fromRgb(TextColor));
         painter.drawText(PoseMapTitleRect(object), Qt::AlignLeft | Qt::AlignVCenter,

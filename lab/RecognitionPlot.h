@@ -3,7 +3,7 @@
 // the confusion matrix and, for each object, a map of the poses where it was
 // recognised or not, every part labelled so that it reads at a glance.
 
-#include "lab/ObjectImages.h"
+#include "lab/ModeImages.h"
 #include "lab/ObjectLabels.h"
 #include "lab/OutputFile.h"
 #include "lab/PictureStyle.h"
@@ -35,7 +35,8 @@ private:
 
 // Everything the plot shows.
 struct RecognitionPlotContent {
-    const ObjectImages& images; // the candidates of the run: the thumbnails
+    const ImageSet& images; // the candidates of the run: the thumbnails
+    ObjectMode mode;
     const RecognitionSummary& summary;
     const PoseMaps& poseMaps;
     std::string modeTitle;

@@ -1,5 +1,6 @@
 #include "lab/RecognitionRun.h"
 
+#include "images/ObjectSample.h"
 #include "lab/CommandLine.h"
 #include "lab/Interruption.h"
 #include "recognition/SideBySideMoments.h"
@@ -33,13 +34,13 @@ float RunnerUpMargin(const std::array<float, ObjectCount>& values, int chosen)
 
 } // namespace
 
-CandidateMomentsTable MeasureCandidates(const ObjectImages& images)
+CandidateMomentsTable MeasureCandidates(const ImageSet& images, ObjectMode mode)
 {
     CandidateMomentsTable candidates;
     for (int object = 0; object < ObjectCount; ++object) {
-        candidates[object] = ComputeShapeMoments(images.Candidate(object).View());
+        candidates[object] = ComputeShapeMoments(CandidateImage(images, mode, object).View());
         if (candidates[object].pixelCount == 0)
-            throw WorkError(CandidateFileName(images.mode, object) +
+            throw WorkError(CandidateFileName(mode, object) +
                             " has no shape pixel: the computer cannot compare a sample with it");
     }
     return candidates;
@@ -92,10 +93,10 @@ int DefaultThreadCount()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std::vector<Pose>& poses, int threads,
-                                          const ProgressReport& progress)
+std::vector<SampleOutcome> RunRecognition(const ImageSet& images, ObjectMode mode, const std::vector<Pose>& poses,
+                                          int threads, const ProgressReport& progress)
 {
-    const CandidateMomentsTable candidates = MeasureCandidates(images);
+    const CandidateMomentsTable candidates = MeasureCandidates(images, mode);
     std::vector<SampleOutcome> samples = SamplesOf(poses);
     // What each object paints, found once: the workers only read it. The
     // squares of a pose are shared by every object's walk, so the table
@@ -104,12 +105,12 @@ std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std:
     int tableRows = 0;
     std::array<std::vector<PaintedSpan>, ObjectCount> painted;
     for (int object = 0; object < ObjectCount; ++object) {
-        const SampleSource source = SampleSourceOf(images, object);
+        const SampleSource source = SampleSourceOf(images, mode, object);
         tableColumns = std::max(tableColumns, std::clamp(source.columns, 0, source.pixels.width));
         tableRows = std::max(tableRows, std::clamp(source.rows, 0, source.pixels.height));
     }
     for (int object = 0; object < ObjectCount; ++object)
-        painted[object] = PaintedSpansOf(SampleSourceOf(images, object));
+        painted[object] = PaintedSpansOf(SampleSourceOf(images, mode, object));
 
     // The samples of poses[pose] are samples[object * poses.size() + pose],
     // one per object (SamplesOf): a worker takes a pose at a time, so that

@@ -4,7 +4,7 @@
 // choice rule, on several threads.
 
 #include "images/Objects.h"
-#include "lab/ObjectImages.h"
+#include "lab/ModeImages.h"
 #include "sample/PoseWalks.h"
 #include "recognition/Moments.h"
 #include "recognition/ShapeRuns.h"
@@ -34,7 +34,7 @@ using CandidateMomentsTable = std::array<ShapeMoments, ObjectCount>;
 // they are measured once, with the game's own computation; the choice is the
 // one the game makes measuring them anew each time. A candidate without any
 // shape pixel, which the game cannot measure, is a WorkError naming its file.
-CandidateMomentsTable MeasureCandidates(const ObjectImages& images);
+CandidateMomentsTable MeasureCandidates(const ImageSet& images, ObjectMode mode);
 
 // Every object in every one of the poses: object by object, each object's
 // poses in the order given; nothing recognised yet. RunRecognition gives its
@@ -65,5 +65,5 @@ int DefaultThreadCount();
 // as RecognizeSample: the samples of one pose are taken together and drawn as
 // shape masks from that pose's shared squares. progress may be empty. The
 // workers stop when an interruption is noted, and Interrupted is raised.
-std::vector<SampleOutcome> RunRecognition(const ObjectImages& images, const std::vector<Pose>& poses, int threads,
-                                          const ProgressReport& progress);
+std::vector<SampleOutcome> RunRecognition(const ImageSet& images, ObjectMode mode, const std::vector<Pose>& poses,
+                                          int threads, const ProgressReport& progress);

@@ -123,7 +123,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
     const RecognizeOptions options = ParseRecognizeOptions(arguments);
     const ObjectMode mode = options.images.Mode();
     const std::string directory = ChooseImageDirectory(options.images.directory);
-    const ObjectImages images = LoadObjectImages(mode, directory);
+    const ImageSet images = LoadModeImages(mode, directory);
     const ObjectLabels labels = ObjectLabelsOf(directory, mode);
 
     // The outputs are created before the run, so that a long run does not
@@ -140,7 +140,7 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         options.allPoses ? AllPoses() : RandomPoses(*options.poseCount, std::uint32_t(options.seed.value_or(DefaultSeed)));
     ProgressBar bar(err, poses.size() * ObjectCount, StandardErrorIsTerminal());
     std::vector<SampleOutcome> samples =
-        RunRecognition(images, poses, options.threads, [&](std::size_t done) { bar.Update(done); });
+        RunRecognition(images, mode, poses, options.threads, [&](std::size_t done) { bar.Update(done); });
     bar.Finish(samples.size());
 
     const RecognitionSummary summary = Summarise(samples);
@@ -152,7 +152,8 @@ int RunRecognizeCommand(const std::vector<std::string>& arguments, std::ostream&
         const PoseMaps poseMaps(samples);
         // The plot is a picture about as large as the samples: they go first.
         std::vector<SampleOutcome>().swap(samples);
-        WriteRecognitionPlot(*plot, options.plotFormat, {images, summary, poseMaps, ModeTitle(mode), directory, labels});
+        WriteRecognitionPlot(*plot, options.plotFormat,
+                             {images, mode, summary, poseMaps, ModeTitle(mode), directory, labels});
     }
     if (csv)
         csv->Commit();

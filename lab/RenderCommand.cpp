@@ -1,5 +1,6 @@
 #include "lab/RenderCommand.h"
 
+#include "images/ObjectSample.h"
 #include "lab/ImageOptions.h"
 #include "lab/OutputFile.h"
 #include "lab/SampleOptions.h"
@@ -21,11 +22,11 @@ options:
   -o OUT.bmp       the file to write (its name ends in .bmp)
 )";
 
-std::unique_ptr<TBitmap> RenderSampleImage(const ObjectImages& images, int object, Pose pose)
+std::unique_ptr<TBitmap> RenderSampleImage(const ImageSet& images, ObjectMode mode, int object, Pose pose)
 {
     auto sample = std::make_unique<TBitmap>();
     sample->SetSize(SampleSize, SampleSize);
-    DrawSample(SampleSourceOf(images, object), pose, sample->MutableView(), BackgroundColor);
+    DrawSample(SampleSourceOf(images, mode, object), pose, sample->MutableView(), BackgroundColor);
     return sample;
 }
 
@@ -33,8 +34,8 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream&, s
 {
     const OneSampleCommandOptions options = ParseOneSampleCommand(arguments, "render", BmpFormat, true);
     const ObjectMode mode = options.images.Mode();
-    const ObjectImages images = LoadObjectImages(mode, ChooseImageDirectory(options.images.directory));
-    const auto sample = RenderSampleImage(images, *options.sample.object, options.sample.ChosenPose());
+    const ImageSet images = LoadModeImages(mode, ChooseImageDirectory(options.images.directory));
+    const auto sample = RenderSampleImage(images, mode, *options.sample.object, options.sample.ChosenPose());
     const PixelView pixels = sample->View();
     OutputFile file(options.output);
     file.WriteImage(QImage(pixels.top, pixels.width, pixels.height, qsizetype(pixels.stride), QImage::Format_BGR888),

@@ -466,14 +466,11 @@
     </message>
 </context>
 <context>
-    <name>SysUtils</name>
+    <name>ValueRows</name>
     <message>
         <source>Geçersiz kayan nokta işlemi: %1 değeri tamsayıya çevrilemez</source>
         <translation>Invalid floating-point operation: the value %1 cannot be converted to an integer</translation>
     </message>
-</context>
-<context>
-    <name>ValueRows</name>
     <message>
         <source>Geçersiz kayan nokta işlemi: %1 32 bitlik sayı aralığının dışında</source>
         <translation>Invalid floating-point operation: %1 is outside the 32-bit number range</translation>

@@ -29,15 +29,16 @@ bool InRange(const std::int32_t* pose)
 
 // A new sample of the object in the pose, as an offer draws it, and the
 // computer's comparison with every object.
-int ChosenObject(PageMode mode, const std::int32_t* pose)
+int ChosenObject(const ImageSet& images, PageMode mode, const std::int32_t* pose)
 {
-    Game game;
-    game.SetLetterMode(mode != PageMode::Pictures);
-    game.UseArial = mode != PageMode::TimesLetters;
+    Game game(images);
+    GameOptions options;
+    options.LetterMode = mode != PageMode::Pictures;
+    options.UseArial = mode != PageMode::TimesLetters;
+    game.SetOptions(options);
     game.SetCurrentObject(pose[0]);
-    game.SampleAngle = pose[1];
-    game.SampleScale = ScaleOfStep(pose[2]);
-    game.RenderSample(game.SampleAngle, game.SampleScale);
+    game.SetPose(pose[1], ScaleOfStep(pose[2]));
+    game.RenderSample(game.SampleAngle(), game.SampleScale());
     game.ComputeSampleMoments();
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
     comparison.RaiseFailure();
@@ -47,17 +48,19 @@ int ChosenObject(PageMode mode, const std::int32_t* pose)
 } // namespace
 
 // For each pose (object, angle, scale step: three ints) the object chosen,
-// or -1 when the computer chose none. Gives 0; -1 when a pose lies outside
-// the game's range or a sample cannot be measured. Needs the image set
-// loaded, so it serves once the program runs.
+// with the image set the program plays, or -1 when the computer chose none.
+// Gives 0; -1 before the window is made, when a pose lies outside the game's
+// range or a sample cannot be measured.
 extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_computer_choices(const std::int32_t* poses, int count, int mode,
                                                               std::int32_t* chosen)
 {
+    if (!Form1)
+        return -1;
     try {
         for (int i = 0; i < count; ++i) {
             if (!InRange(poses + 3 * i))
                 return -1;
-            chosen[i] = ChosenObject(PageMode(mode), poses + 3 * i);
+            chosen[i] = ChosenObject(Form1->Session().Images(), PageMode(mode), poses + 3 * i);
         }
     } catch (const Exception&) {
         return -1;
@@ -71,10 +74,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quelvara_game_state(std::int32_t* into)
 {
     if (!Form1)
         return -1;
-    const Game& game = Form1->game;
-    const std::int32_t state[] = {game.PlacedCount, game.GameNumber, game.CurrentObject.ObjectIndex,
-                                  game.CellOfObject(game.CurrentObject.ObjectIndex), game.LetterMode,
-                                  game.UseArial};
+    const Game& game = Form1->Session().TheGame();
+    const std::int32_t state[] = {game.PlacedCount(), game.GameNumber(), game.CurrentObject().ObjectIndex,
+                                  game.CellOfObject(game.CurrentObject().ObjectIndex), game.LetterMode(),
+                                  game.UseArial()};
     std::copy(std::begin(state), std::end(state), into);
     return 0;
 }

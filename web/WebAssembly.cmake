@@ -19,6 +19,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 include(GNUInstallDirs)
 
 add_subdirectory(pixels)
+add_subdirectory(numberformat)
 add_subdirectory(recognition)
 add_subdirectory(sample)
 add_subdirectory(platform/graphics)

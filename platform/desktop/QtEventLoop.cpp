@@ -3,7 +3,9 @@
 
 #include "platform/desktop/Application.h"
 
+#include "numberformat/FormatSettings.h"
 #include "platform/desktop/Session.h"
+#include "platform/graphics/DecimalSeparator.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -41,6 +43,7 @@ void TApplication::Initialize()
         new QApplication(qtArgc, qtArgv);
     }
     UseLightPalette();
+    FormatSettings.DecimalSeparator = UserDecimalSeparator();
 }
 
 void TApplication::Run()

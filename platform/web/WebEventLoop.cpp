@@ -5,7 +5,9 @@
 
 #include "platform/desktop/Application.h"
 
+#include "numberformat/FormatSettings.h"
 #include "platform/desktop/Session.h"
+#include "platform/graphics/DecimalSeparator.h"
 #include "platform/web/BrowserCalls.h"
 #include "platform/web/WebWidgets.h"
 
@@ -59,6 +61,7 @@ void TApplication::Initialize()
     std::vector<char> languages(LanguagesCapacity);
     quelvara_browser_languages(languages.data(), LanguagesCapacity);
     setenv("LANGUAGE", languages.data(), 1);
+    FormatSettings.DecimalSeparator = UserDecimalSeparator();
 }
 
 void TApplication::Run()

@@ -38,7 +38,7 @@ TEST_F(AuxiliaryCommandsTest, AboutHoldsTheCreditsTwentyEightSpacesAndTheGoal)
 {
     const std::string goal = "AMAÇ: Sağ alt köşedeki büyük beyaz kutunun içindeki şekli üstüne tıklayıp sola "
                              "doğru sürükleyerek şeklin eşini bulmak";
-    gui::ClickControl(*Form().Button8);
+    gui::ClickControl(*Form().AboutButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string text = dialogs.Messages()[0];
     EXPECT_EQ(text, AboutMessage(ShippedCredits));
@@ -77,28 +77,28 @@ TEST(AboutMessage, NamesWhatDrewAMadeSet)
 
 TEST_F(AuxiliaryCommandsTest, DiagnosticsNameTheObjectsThenNumberTheCells)
 {
-    std::iota(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), 0);
-    TheGame().Arrangement[7] = 13;
-    TheGame().Arrangement[13] = 7;
+    std::array<int, ObjectCount> arrangement = OrderedArrangement();
+    std::swap(arrangement[7], arrangement[13]);
+    ArrangeBoard(TheGame(), arrangement);
     TheGame().SetCurrentObject(7);
 
     bool rowsDrawnWhileOpen = false;
     dialogs.whileOpen = [&](const RecordedBox&) { rowsDrawnWhileOpen = ShowsText(20 * 7, 520, "13"); };
-    Form().Button7Click(Form().Button7);
+    Form().Button7Click(Form().DiagnosticsButton);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Yindex: 1,Xindex: 1 YindKar: 2 XindKar: 1"});
     EXPECT_FALSE(rowsDrawnWhileOpen) << "the rows follow once the message is closed";
     for (int n = 0; n < ObjectCount; ++n) {
         EXPECT_TRUE(ShowsText(20 * n, 500, std::to_string(n))) << "cell number " << n;
-        EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(TheGame().Arrangement[n]))) << "object of cell " << n;
+        EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(TheGame().Arrangement()[n]))) << "object of cell " << n;
     }
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, 7);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, 7);
 }
 
 TEST_F(AuxiliaryCommandsTest, TheIdentityArrangementShowsTheSameNumbersInBothRows)
 {
-    std::iota(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), 0);
-    Form().Button7Click(Form().Button7);
+    ArrangeBoard(TheGame(), OrderedArrangement());
+    Form().Button7Click(Form().DiagnosticsButton);
     for (int n = 0; n < ObjectCount; ++n) {
         EXPECT_TRUE(ShowsText(20 * n, 500, std::to_string(n)));
         EXPECT_TRUE(ShowsText(20 * n, 520, std::to_string(n)));
@@ -118,18 +118,18 @@ TEST_F(AuxiliaryCommandsTest, RefreshRedrawsBoardAndSampleButLeavesTheRowsBelow)
     canvas.FillRect({300, 500, 310, 510});
     canvas.Brush = kept;
 
-    gui::ClickControl(*Form().Button3);
+    gui::ClickControl(*Form().RefreshButton);
 
     EXPECT_EQ(SurfacePixel(300, 500), clLime) << "rows under the board are not redrawn";
     EXPECT_EQ(SurfacePixel(10, 425), rowsProbe);
     EXPECT_EQ(SurfacePixel(BoardWidth, 100), clBlack) << "grid";
     const TPoint corner = CellCorner(0);
-    const int o = TheGame().Arrangement[0];
+    const int o = TheGame().Arrangement()[0];
     EXPECT_EQ(SurfacePixel(corner.X + 50, corner.Y + 40),
               ImageOf(ImageKind::PictureSilhouette, ObjectRowOf(o), ObjectColumnOf(o)).Canvas()->Pixels(50, 40));
     for (const TPoint at : {TPoint{0, 0}, TPoint{100, 100}, TPoint{199, 199}})
         EXPECT_EQ(SurfacePixel(SampleBoxCorner.X + at.X, SampleBoxCorner.Y + at.Y),
-                  TheGame().SampleImage.View().At(at.X, at.Y));
+                  TheGame().SampleImage().View().At(at.X, at.Y));
     // The gaps between cells were covered too and are not part of the board
     // drawing: they keep what covered them.
     EXPECT_EQ(SurfacePixel(ImageWidth, 10), clRed);

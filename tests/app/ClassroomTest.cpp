@@ -72,13 +72,13 @@ protected:
     {
         if (!Form().SurfaceFocused())
             Key(Qt::Key_Down); // the first arrow only brings the keyboard to the board
-        while (Form().KeyboardCell % BoardColumns < cell % BoardColumns)
+        while (Form().Session().KeyboardCell() % BoardColumns < cell % BoardColumns)
             Key(Qt::Key_Right);
-        while (Form().KeyboardCell % BoardColumns > cell % BoardColumns)
+        while (Form().Session().KeyboardCell() % BoardColumns > cell % BoardColumns)
             Key(Qt::Key_Left);
-        while (Form().KeyboardCell / BoardColumns < cell / BoardColumns)
+        while (Form().Session().KeyboardCell() / BoardColumns < cell / BoardColumns)
             Key(Qt::Key_Down);
-        while (Form().KeyboardCell / BoardColumns > cell / BoardColumns)
+        while (Form().Session().KeyboardCell() / BoardColumns > cell / BoardColumns)
             Key(Qt::Key_Up);
     }
 
@@ -102,23 +102,23 @@ TEST_F(Classroom, AWholeGameIsPlayedWithTheKeyboardAlone)
     EXPECT_EQ(gui::ColorAt(shown, 0, 0), clBlue);
     EXPECT_EQ(gui::ColorAt(shown, CellWidth - 1, CellHeight / 2), clBlue);
     // It lies over the board, not in it.
-    EXPECT_TRUE(CellShows(0, ImageKind::PictureSilhouette, TheGame().Arrangement[0]));
+    EXPECT_TRUE(CellShows(0, ImageKind::PictureSilhouette, TheGame().Arrangement()[0]));
 
     for (int placement = 1; placement <= ObjectCount; ++placement) {
-        const int object = TheGame().CurrentObject.ObjectIndex;
+        const int object = TheGame().CurrentObject().ObjectIndex;
         const int cell = CurrentCell();
         CursorTo(cell);
         Key(Qt::Key_Return);
         ASSERT_EQ(sounds.calls.size(), std::size_t(placement)) << "placement " << placement;
         if (placement < ObjectCount) {
-            ASSERT_EQ(TheGame().PlacedCount, placement);
+            ASSERT_EQ(TheGame().PlacedCount(), placement);
             ASSERT_TRUE(CellShows(cell, ImageKind::Picture, object)) << "placement " << placement;
         }
     }
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Hepsi Yerleştirildi... 2. Oyun"});
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>(ObjectCount, ShippedImageDirectory() + "/dogru.wav"));
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
 }
 
 // What a drop came to, on the window and in the game.
@@ -147,7 +147,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
             sounds.calls.clear();
             ASSERT_TRUE(Start({.seed = 99}));
             if (!c.soundOn)
-                gui::ClickControl(*Form().CheckBox1);
+                gui::ClickControl(*Form().SilentCheckBox);
             const int cell = c.right ? CurrentCell() : WrongCell();
             if (byKeyboard) {
                 CursorTo(cell);
@@ -156,7 +156,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
                 gui::Click(Form(), CellCentre(cell));
             }
             Answer& answer = answers[byKeyboard];
-            answer = {sounds.FileNames(), dialogs.Messages(), TheGame().PlacedCount, {}};
+            answer = {sounds.FileNames(), dialogs.Messages(), TheGame().PlacedCount(), {}};
             for (int y = 0; y < BoardHeight; ++y)
                 for (int x = 0; x < BoardWidth; ++x)
                     answer.board.push_back(SurfacePixel(x, y));
@@ -170,7 +170,7 @@ TEST_F(Classroom, AKeyboardDropIsAnsweredAsAClickOnThatCell)
 TEST_F(Classroom, AFingerDragsTheObjectOntoItsCell)
 {
     ASSERT_TRUE(Start());
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
     static QPointingDevice* touchScreen = QTest::createTouchDevice();
     const QPoint from = SampleBoxCentre();
@@ -179,12 +179,12 @@ TEST_F(Classroom, AFingerDragsTheObjectOntoItsCell)
         QTest::touchEvent(Window(), touchScreen).move(0, point);
     // The object follows the finger, drawn where it is held.
     gui::Pump();
-    EXPECT_TRUE(TheGame().Dragging);
-    EXPECT_EQ(TheGame().LastDragPosition, ImageCornerAt(CellCentre(cell).x(), CellCentre(cell).y()));
+    EXPECT_TRUE(ThePainter().Dragging());
+    EXPECT_EQ(ThePainter().LastDragPosition(), ImageCornerAt(CellCentre(cell).x(), CellCentre(cell).y()));
     QTest::touchEvent(Window(), touchScreen).release(0, CellCentre(cell));
     gui::Pump();
 
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>{ShippedImageDirectory() + "/dogru.wav"});
 }
@@ -193,7 +193,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
 {
     ASSERT_TRUE(Start());
     Key(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Form().VisualFeedback);
+    ASSERT_TRUE(Form().Session().VisualFeedback());
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].rfind("Görsel geri bildirim açık", 0), 0u);
     dialogs.Clear();
@@ -205,8 +205,8 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), CellCentre(wrong), 6));
     EXPECT_TRUE(sounds.calls.empty());
     EXPECT_TRUE(dialogs.Boxes().empty());
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(TheGame().LastDragPosition, NoDragPosition);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(ThePainter().LastDragPosition(), NoDragPosition);
     for (int y = 0; y < BoardHeight; ++y)
         for (int x = 0; x < BoardWidth; ++x)
             ASSERT_EQ(SurfacePixel(x, y), before.At(x, y)) << x << ", " << y;
@@ -215,7 +215,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
 
     // A right one: a green frame, the object placed.
     const int right = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     gui::Click(Form(), CellCentre(right));
     EXPECT_TRUE(sounds.calls.empty());
     EXPECT_TRUE(dialogs.Boxes().empty());
@@ -228,7 +228,7 @@ TEST_F(Classroom, VisualFeedbackAnswersByAFrameAndSendsAWrongObjectBack)
     }, 3000));
 
     Key(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_FALSE(Form().VisualFeedback);
+    EXPECT_FALSE(Form().Session().VisualFeedback());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Görsel geri bildirim kapalı."});
 }
 
@@ -248,10 +248,10 @@ TEST_F(Classroom, F11ShowsTheGameInFullScreenWhereItPlaysAsBeforeAndEscapeLeaves
     const QPoint origin((screen.width() - int(std::lround(Form().ClientWidth() * scale))) / 2,
                         (screen.height() - int(std::lround(Form().ClientHeight() * scale))) / 2);
     const int cell = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const QPoint centre = CellCentre(cell);
     gui::Click(Form(), origin + QPoint(int(centre.x() * scale), int(centre.y() * scale)));
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
 
     Key(Qt::Key_Escape);
@@ -271,20 +271,20 @@ TEST_F(Classroom, RememberedOptionsStartTheGameAsTheyWereLeft)
     Launch.settings.randomArrangement = false;
     Launch.settings.visualFeedback = true;
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Form().CheckBox1->Checked());
-    EXPECT_TRUE(Form().RadioButton2->Checked());
-    EXPECT_FALSE(Form().RadioButton1->Checked());
-    EXPECT_TRUE(Form().RadioButton4->Checked());
-    EXPECT_FALSE(Form().RadioButton3->Checked());
-    EXPECT_FALSE(Form().CheckBox2->Checked());
-    EXPECT_FALSE(TheGame().SoundOn);
-    EXPECT_TRUE(TheGame().LetterMode);
-    EXPECT_FALSE(TheGame().UseArial);
-    EXPECT_FALSE(TheGame().RandomArrangement);
-    EXPECT_TRUE(Form().VisualFeedback);
+    EXPECT_TRUE(Form().SilentCheckBox->Checked());
+    EXPECT_TRUE(Form().TimesRadioButton->Checked());
+    EXPECT_FALSE(Form().ArialRadioButton->Checked());
+    EXPECT_TRUE(Form().LettersRadioButton->Checked());
+    EXPECT_FALSE(Form().PicturesRadioButton->Checked());
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
+    EXPECT_FALSE(TheGame().SoundOn());
+    EXPECT_TRUE(TheGame().LetterMode());
+    EXPECT_FALSE(TheGame().UseArial());
+    EXPECT_FALSE(TheGame().RandomArrangement());
+    EXPECT_TRUE(Form().Session().VisualFeedback());
     // The first game is already one of letters.
     for (int cell = 0; cell < ObjectCount; ++cell)
-        EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement[cell])) << cell;
+        EXPECT_TRUE(CellShows(cell, ImageKind::ArialSilhouette, TheGame().Arrangement()[cell])) << cell;
 }
 
 TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
@@ -316,10 +316,10 @@ TEST_F(Classroom, EachOptionIsWrittenAsItChangesAndWhatTheGameDoesNotKnowIsKept)
         std::function<void()> act;
         std::function<void(PlayerSettings&)> changes;
     } steps[] = {
-        {"Sessiz", [&] { gui::ClickControl(*Form().CheckBox1); }, [](PlayerSettings& s) { s.soundOn = false; }},
-        {"Harf", [&] { gui::ClickControl(*Form().RadioButton4); }, [](PlayerSettings& s) { s.letterMode = true; }},
-        {"Times", [&] { gui::ClickControl(*Form().RadioButton2); }, [](PlayerSettings& s) { s.useArial = false; }},
-        {"Rasgele", [&] { gui::ClickControl(*Form().CheckBox2); },
+        {"Sessiz", [&] { gui::ClickControl(*Form().SilentCheckBox); }, [](PlayerSettings& s) { s.soundOn = false; }},
+        {"Harf", [&] { gui::ClickControl(*Form().LettersRadioButton); }, [](PlayerSettings& s) { s.letterMode = true; }},
+        {"Times", [&] { gui::ClickControl(*Form().TimesRadioButton); }, [](PlayerSettings& s) { s.useArial = false; }},
+        {"Rasgele", [&] { gui::ClickControl(*Form().ShuffleCheckBox); },
          [](PlayerSettings& s) { s.randomArrangement = false; }},
         {"Ctrl+G", [&] { Key(Qt::Key_G, Qt::ControlModifier); }, [](PlayerSettings& s) { s.visualFeedback = true; }},
         {"F11",
@@ -349,15 +349,15 @@ TEST_F(Classroom, ASetOfLettersAlonePlaysInLetterModeWithoutChangingTheRemembere
     Launch.rememberIn = &stored;
     Launch.imageSet = set.Path();
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(TheGame().LetterMode);
+    ASSERT_TRUE(TheGame().LetterMode());
     const auto rememberedLetters = [] {
         std::ostringstream warnings;
         return ReadPlayerSettings(TUserSettings(SettingsProgramName), warnings).letterMode;
     };
     EXPECT_FALSE(rememberedLetters()) << "the set chose letters, not the player";
-    gui::ClickControl(*Form().RadioButton3);
+    gui::ClickControl(*Form().PicturesRadioButton);
     EXPECT_FALSE(rememberedLetters());
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     EXPECT_TRUE(rememberedLetters()) << "the player chose letters";
 }
 
@@ -421,7 +421,7 @@ TEST_F(SetFolders, TheFolderNamedOnTheCommandLineIsPlayedFromAnyWorkingDirectory
     WorkingDirectory elsewhere(unrelated.path().toStdString());
     Launch.imageSet = set.Path();
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, set.Path() + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), set.Path() + "/");
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(SetFolders, AFolderWithoutASetIsNamedByThePromptThatAsksForAnother)
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].text, nowhere + " dizininde resim_0_0.bmp yok.\n" + PromptText);
-    EXPECT_EQ(ImageDirectory, set.Path() + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), set.Path() + "/");
 }
 
 TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInstalledOne)
@@ -456,7 +456,7 @@ TEST_F(SetFolders, TheSetPlayedLastComesAfterTheWorkingDirectoryAndBeforeTheInst
         Launch = {};
         Launch.settings.lastImageSet = c.lastPlayed;
         ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()})) << c.what;
-        EXPECT_EQ(ImageDirectory, c.found) << c.what;
+        EXPECT_EQ(Form().Session().Images().Directory(), c.found) << c.what;
         EXPECT_TRUE(dialogs.Boxes().empty()) << c.what;
         EndProgram();
     }

@@ -70,11 +70,11 @@ TEST_F(DarkThemeTest, TheWindowTheSilhouettesAndTheControlsKeepTheLightClassicCo
 
     // The screen shows light buttons and light group boxes with dark text.
     const QImage screen = gui::GrabClientArea(Form());
-    const TRect button = Form().Button5->BoundsRect();
+    const TRect button = Form().ComputerPlacesButton->BoundsRect();
     EXPECT_TRUE(IsLight(gui::ColorAt(screen, button.Left + 4, button.Top + 4)));
-    const TRect group = Form().GroupBox2->BoundsRect();
+    const TRect group = Form().ObjectTypeGroup->BoundsRect();
     EXPECT_TRUE(IsLight(gui::ColorAt(screen, group.Right - 6, group.Bottom - 6)));
-    EXPECT_EQ(WidgetOf(*Form().CheckBox1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(WidgetOf(*Form().SilentCheckBox)->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 } // namespace

@@ -48,9 +48,9 @@ protected:
     std::vector<TControl*> Pressable()
     {
         TForm1& form = Form();
-        return {form.Button1,   form.Button2,   form.Button3,      form.Button4,      form.Button5,
-                form.Button6,   form.Button8,   form.CheckBox1,    form.CheckBox2,    form.RadioButton1,
-                form.RadioButton2, form.RadioButton3, form.RadioButton4};
+        return {form.PreviousObjectButton,   form.NextObjectButton,   form.RefreshButton,      form.RandomObjectButton,      form.ComputerPlacesButton,
+                form.ComputerPlacesAllButton,   form.AboutButton,   form.SilentCheckBox,    form.ShuffleCheckBox,    form.ArialRadioButton,
+                form.TimesRadioButton, form.PicturesRadioButton, form.LettersRadioButton};
     }
 
     int screenWidth = 0;

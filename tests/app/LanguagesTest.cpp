@@ -171,7 +171,7 @@ TEST_F(LanguagesTest, TheTextsUnderTheBoardKeepClearOfEachOtherInEveryLanguage)
 
         // Each label ends before the first value of its row, and the first
         // measure before the second.
-        const std::vector<PlacedText> sample = SampleRowTexts(TheGame().SampleMoments);
+        const std::vector<PlacedText> sample = SampleRowTexts(TheGame().SampleMoments());
         const CandidateComparison candidate = TheGame().CompareWithCandidate(0, 0);
         const struct Label {
             PlacedText text;
@@ -194,22 +194,22 @@ TEST_F(LanguagesTest, InEnglishEveryControlShowsItsOwnCaption)
 {
     ASSERT_TRUE(StartIn("en"));
     const std::map<TControl*, std::string> captions = {
-        {Form().Button1, "Previous"},
-        {Form().Button2, "Next"},
-        {Form().Button3, "Refresh view"},
-        {Form().Button4, "Random"},
-        {Form().CheckBox1, "Silent"},
-        {Form().Button5, "Let the computer place it"},
-        {Form().Button6, "Let the computer place ALL"},
-        {Form().GroupBox1, "Typeface"},
-        {Form().RadioButton1, "Arial"},
-        {Form().RadioButton2, "Times"},
-        {Form().GroupBox2, "Objects"},
-        {Form().RadioButton3, "Pictures"},
-        {Form().RadioButton4, "Letters"},
-        {Form().Button7, "Button7"},
-        {Form().Button8, "About the program"},
-        {Form().CheckBox2, "Shuffle"},
+        {Form().PreviousObjectButton, "Previous"},
+        {Form().NextObjectButton, "Next"},
+        {Form().RefreshButton, "Refresh view"},
+        {Form().RandomObjectButton, "Random"},
+        {Form().SilentCheckBox, "Silent"},
+        {Form().ComputerPlacesButton, "Let the computer place it"},
+        {Form().ComputerPlacesAllButton, "Let the computer place ALL"},
+        {Form().TypefaceGroup, "Typeface"},
+        {Form().ArialRadioButton, "Arial"},
+        {Form().TimesRadioButton, "Times"},
+        {Form().ObjectTypeGroup, "Objects"},
+        {Form().PicturesRadioButton, "Pictures"},
+        {Form().LettersRadioButton, "Letters"},
+        {Form().DiagnosticsButton, "Button7"},
+        {Form().AboutButton, "About the program"},
+        {Form().ShuffleCheckBox, "Shuffle"},
     };
     EXPECT_EQ(captions.size(), Controls().size());
     for (TControl* control : Controls())
@@ -222,14 +222,14 @@ TEST_F(LanguagesTest, InEnglishTheDropsAreAnsweredAndTheRowsWrittenInEnglish)
     ASSERT_TRUE(StartIn("en"));
     EXPECT_TRUE(Shows({LabelColumn, SampleRowTop, "Sample:"}));
     const QPoint across{CellWidth, CellHeight / 2};
-    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY));
+    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY).inside);
     gui::MoveTo(Form(), across);
     EXPECT_TRUE(WaitFor([&] { return Shows({DropIndicatorPosition.X, DropIndicatorPosition.Y, "Not inside"}); }));
     gui::MoveTo(Form(), CellCentre(CurrentCell()));
     EXPECT_TRUE(
         WaitFor([&] { return Shows({DropIndicatorPosition.X, DropIndicatorPosition.Y, "Inside            "}); }));
 
-    gui::ClickControl(*Form().CheckBox1); // messages instead of sounds
+    gui::ClickControl(*Form().SilentCheckBox); // messages instead of sounds
     const int cell = CurrentCell();
     gui::Click(Form(), CellCentre((cell + 1) % ObjectCount));
     gui::Click(Form(), across);
@@ -245,17 +245,16 @@ TEST_F(LanguagesTest, InEnglishTheComputerTellsItsMistakeAndTheGameItsEnd)
     TheGame().SetCurrentObject(object);
     SampleShowsUpright(ImageOf(ImageKind::Picture, 2, 3));
     MeasureSampleAndShowRow();
-    TheGame().SampleAngle = 215;
-    TheGame().SampleScale = ScaleOfStep(25);
+    TheGame().SetPose(215, ScaleOfStep(25));
     dialogs.Clear();
-    gui::ClickControl(*Form().Button5);
+    gui::ClickControl(*Form().ComputerPlacesButton);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{
                                       "The computer made a mistake: (2_3),(215|1.07) I am putting it in its right place: (1_4)"});
     EXPECT_TRUE(Shows({LabelColumn, CandidateRowTop, "Object:"}));
     EXPECT_TRUE(Shows({LabelColumn, RatioRowTop, "Ratio: "}));
 
     dialogs.Clear();
-    gui::ClickControl(*Form().Button6);
+    gui::ClickControl(*Form().ComputerPlacesAllButton);
     ASSERT_FALSE(dialogs.Messages().empty());
     EXPECT_EQ(dialogs.Messages().back(), "All placed... Game 2");
 }
@@ -263,7 +262,7 @@ TEST_F(LanguagesTest, InEnglishTheComputerTellsItsMistakeAndTheGameItsEnd)
 TEST_F(LanguagesTest, InEnglishTheAboutBoxKeepsItsTwentyEightSpaces)
 {
     ASSERT_TRUE(StartIn("en"));
-    gui::ClickControl(*Form().Button8);
+    gui::ClickControl(*Form().AboutButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string text = dialogs.Messages()[0];
     const std::string goal = "GOAL: Find the shape's match by clicking the shape in the big white box at the lower "

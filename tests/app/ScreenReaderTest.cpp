@@ -123,7 +123,7 @@ TEST_F(ScreenReaderTest, CellsTheSampleBoxAndTheRowsAreNamedWithoutGivingTheObje
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].rfind("Aktif: ", 0), 0u) << rows[0];
     // Nothing read names the offered object.
-    const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name);
+    const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name);
     for (const Found& f : Tree())
         EXPECT_EQ(f.name.find(name), std::string::npos) << f.name;
 }
@@ -135,14 +135,14 @@ TEST_F(ScreenReaderTest, ADropAndTheComputersMoveAreAnnouncedAndTheCellsRenamed)
     EXPECT_EQ(Announced(), "Yanlış. " + Place(wrong) + ".");
 
     const int cell = CurrentCell();
-    const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name);
+    const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name);
     gui::Click(Form(), CellCentre(cell));
     EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, name) + ".");
     EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], CellName(cell, name));
 
     const int computersCell = CurrentCell();
-    const std::string computersName(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name);
-    gui::ClickControl(*Form().Button5);
+    const std::string computersName(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name);
+    gui::ClickControl(*Form().ComputerPlacesButton);
     EXPECT_EQ(Announced(), "Bilgisayar yerleştirdi. " + CellName(computersCell, computersName) + ".");
     const std::vector<std::string> rows = Named(QAccessible::StaticText);
     ASSERT_EQ(rows.size(), 4u);
@@ -190,7 +190,7 @@ protected:
     }
     std::string CurrentEnglishName()
     {
-        const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name);
+        const std::string name(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name);
         return Translate("Objects", name.c_str());
     }
 };
@@ -207,14 +207,14 @@ TEST_F(ScreenReaderInEnglish, TheNamesTheAnnouncementsAndTheFeedbackBoxesSpeakEn
     EXPECT_EQ(Announced(), "Wrong. " + EnglishPlace(wrong) + ".");
     const int cell = CurrentCell();
     const std::string name = CurrentEnglishName();
-    EXPECT_NE(name, std::string(ImageSetObjects[std::size_t(TheGame().CurrentObject.ObjectIndex)].name))
+    EXPECT_NE(name, std::string(ImageSetObjects[std::size_t(TheGame().CurrentObject().ObjectIndex)].name))
         << "an object's English name";
     gui::Click(Form(), CellCentre(cell));
     EXPECT_EQ(Announced(), "Right. " + EnglishPlace(cell) + ": " + name + ".");
     EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], EnglishPlace(cell) + ": " + name);
     const int computersCell = CurrentCell();
     const std::string computersName = CurrentEnglishName();
-    gui::ClickControl(*Form().Button5);
+    gui::ClickControl(*Form().ComputerPlacesButton);
     EXPECT_EQ(Announced(), "The computer placed it. " + EnglishPlace(computersCell) + ": " + computersName + ".");
 
     dialogs.Clear();
@@ -265,15 +265,15 @@ TEST_F(ScreenReaderOfAMadeSet, ItsObjectsAreToldByTheirOwnNamesAndLetters)
     ASSERT_TRUE(StartWithNames(names));
 
     const int cell = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const std::string name = "слово " + std::to_string(object + 1);
     gui::Click(Form(), CellCentre(cell));
     EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, name) + ".");
     EXPECT_EQ(Named(QAccessible::Cell)[std::size_t(cell)], CellName(cell, name));
 
-    gui::ClickControl(*Form().RadioButton4); // letters: a new game
+    gui::ClickControl(*Form().LettersRadioButton); // letters: a new game
     const int letterCell = CurrentCell();
-    const std::string letter = letters[TheGame().CurrentObject.ObjectIndex];
+    const std::string letter = letters[TheGame().CurrentObject().ObjectIndex];
     gui::Click(Form(), CellCentre(letterCell));
     EXPECT_EQ(Announced(), "Doğru. " + CellName(letterCell, letter + " harfi") + ".");
 }
@@ -283,7 +283,7 @@ TEST_F(ScreenReaderOfAMadeSet, ADamagedNamesFileLeavesTheObjectsToldByNumber)
     ASSERT_TRUE(StartWithNames("А\tодин\nБ\n"));
     EXPECT_TRUE(dialogs.Boxes().empty()) << "the game plays on";
     const int cell = CurrentCell();
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     gui::Click(Form(), CellCentre(cell));
     EXPECT_EQ(Announced(), "Doğru. " + CellName(cell, "nesne " + std::to_string(object + 1)) + ".");
 }

@@ -56,7 +56,7 @@ TEST_F(StartupTest, TakesTheWorkingDirectoryFirstWithoutAsking)
     WorkingDirectory inCopy(copy.Path());
     // The installed set is there too; the working directory still wins.
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, "./");
+    EXPECT_EQ(Form().Session().Images().Directory(), "./");
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_TRUE(Form().Visible());
 }
@@ -65,7 +65,7 @@ TEST_F(StartupTest, FallsBackToTheInstalledImageSet)
 {
     WorkingDirectory inEmpty(emptyDirectory.path().toStdString());
     ASSERT_TRUE(Start({.fallbackDirectory = ShippedImageDirectory()}));
-    EXPECT_EQ(ImageDirectory, ShippedImageDirectory() + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), ShippedImageDirectory() + "/");
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(StartupTest, AsksForTheDirectoryWhenNeitherHoldsTheSet)
         EXPECT_EQ(dialogs.Boxes()[0].kind, Kind::Prompt);
         EXPECT_EQ(dialogs.Boxes()[0].caption, PromptCaption);
         EXPECT_EQ(dialogs.Boxes()[0].text, PromptText);
-        EXPECT_EQ(ImageDirectory, c.directory);
+        EXPECT_EQ(Form().Session().Images().Directory(), c.directory);
         EXPECT_TRUE(Form().Visible());
         TearDown();
     }
@@ -150,7 +150,7 @@ TEST_F(StartupTest, AnAnswerWithoutTheImageSetIsAskedAgainSayingSo)
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error});
         if (c.started) {
-            EXPECT_EQ(ImageDirectory, copy.Path() + "/");
+            EXPECT_EQ(Form().Session().Images().Directory(), copy.Path() + "/");
             EXPECT_TRUE(Form().Visible());
         }
         TearDown();
@@ -238,15 +238,15 @@ TEST_F(StartupTest, ASetOfLettersAloneStartsInLetterMode)
         WorkingDirectory inSet(set.Path());
         dialogs.Clear();
         ASSERT_TRUE(Start({.fallbackDirectory = nowhere}));
-        EXPECT_EQ(TheGame().LetterMode, c.letterMode);
-        EXPECT_EQ(Form().RadioButton4->Checked(), c.letterMode);
-        EXPECT_EQ(Form().RadioButton3->Checked(), !c.letterMode);
+        EXPECT_EQ(TheGame().LetterMode(), c.letterMode);
+        EXPECT_EQ(Form().LettersRadioButton->Checked(), c.letterMode);
+        EXPECT_EQ(Form().PicturesRadioButton->Checked(), !c.letterMode);
         const ImageKind silhouette = c.letterMode ? ImageKind::ArialSilhouette : ImageKind::PictureSilhouette;
         for (int cell = 0; cell < ObjectCount; ++cell) {
-            const int object = TheGame().Arrangement[cell];
+            const int object = TheGame().Arrangement()[cell];
             EXPECT_TRUE(CellShows(cell, ImageOf(silhouette, ObjectRowOf(object), ObjectColumnOf(object)))) << cell;
         }
-        gui::ClickControl(*Form().Button8);
+        gui::ClickControl(*Form().AboutButton);
         ASSERT_EQ(dialogs.Messages().size(), 1u);
         EXPECT_NE(dialogs.Messages()[0].find(c.credits + std::string(28, ' ') + "AMAÇ: "), std::string::npos)
             << dialogs.Messages()[0];
@@ -282,7 +282,7 @@ TEST_F(StartupTest, ANarrowScreenIsToldThenTheProgramQuitsAfterStartingUp)
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
         // Start-up ran to its end all the same: the window and its first game.
         EXPECT_TRUE(Form().Visible());
-        EXPECT_EQ(TheGame().PlacedCount, 0);
+        EXPECT_EQ(TheGame().PlacedCount(), 0);
         // The request waits for the main loop, which it ends as soon as it starts.
         gui::Pump();
         EXPECT_EQ(Application->QuitRequested(), c.refused) << c.width;
@@ -313,49 +313,54 @@ TEST_F(StartupTest, BuildsTheWindowAsDescribed)
     EXPECT_EQ(Form().ClientWidth(), 844);
     EXPECT_EQ(Form().ClientHeight(), 552);
 
+    // Each control by its name in the window's description, and the member
+    // that names what it does.
     struct Expected {
+        const char* name;
         TControl* control;
         std::string caption;
         TRect bounds;
         int tabOrder;
     } controls[] = {
-        {Form().Button1, "Bir Önceki", {641, 7, 726, 40}, 0},
-        {Form().Button2, "Bir Sonraki", {740, 7, 833, 41}, 1},
-        {Form().Button3, "Görüntüyü tazele", {720, 46, 833, 81}, 2},
-        {Form().Button4, "Rasgele", {641, 47, 713, 81}, 3},
-        {Form().CheckBox1, "Sessiz", {644, 256, 723, 269}, 4},
-        {Form().Button5, "Bilgisayar yerleştirsin", {642, 91, 837, 124}, 5},
-        {Form().Button6, "HEPSİNİ bilgsayar yerleştirsin", {642, 130, 837, 170}, 6},
-        {Form().GroupBox1, "Font Tipi", {744, 184, 833, 249}, 7},
-        {Form().RadioButton1, "Arial", {8, 16, 121, 33}, 0},
-        {Form().RadioButton2, "Times", {8, 40, 121, 57}, 1},
-        {Form().GroupBox2, "Nesne Tipi", {640, 184, 729, 249}, 8},
-        {Form().RadioButton3, "Resim", {8, 16, 121, 33}, 0},
-        {Form().RadioButton4, "Harf", {8, 40, 121, 57}, 1},
-        {Form().Button7, "Button7", {696, 168, 771, 185}, 9},
-        {Form().Button8, "Program hakkında", {640, 496, 833, 537}, 10},
-        {Form().CheckBox2, "Rasgele", {728, 256, 825, 273}, 11},
+        {"Button1", Form().PreviousObjectButton, "Bir Önceki", {641, 7, 726, 40}, 0},
+        {"Button2", Form().NextObjectButton, "Bir Sonraki", {740, 7, 833, 41}, 1},
+        {"Button3", Form().RefreshButton, "Görüntüyü tazele", {720, 46, 833, 81}, 2},
+        {"Button4", Form().RandomObjectButton, "Rasgele", {641, 47, 713, 81}, 3},
+        {"CheckBox1", Form().SilentCheckBox, "Sessiz", {644, 256, 723, 269}, 4},
+        {"Button5", Form().ComputerPlacesButton, "Bilgisayar yerleştirsin", {642, 91, 837, 124}, 5},
+        {"Button6", Form().ComputerPlacesAllButton, "HEPSİNİ bilgsayar yerleştirsin", {642, 130, 837, 170}, 6},
+        {"GroupBox1", Form().TypefaceGroup, "Font Tipi", {744, 184, 833, 249}, 7},
+        {"RadioButton1", Form().ArialRadioButton, "Arial", {8, 16, 121, 33}, 0},
+        {"RadioButton2", Form().TimesRadioButton, "Times", {8, 40, 121, 57}, 1},
+        {"GroupBox2", Form().ObjectTypeGroup, "Nesne Tipi", {640, 184, 729, 249}, 8},
+        {"RadioButton3", Form().PicturesRadioButton, "Resim", {8, 16, 121, 33}, 0},
+        {"RadioButton4", Form().LettersRadioButton, "Harf", {8, 40, 121, 57}, 1},
+        {"Button7", Form().DiagnosticsButton, "Button7", {696, 168, 771, 185}, 9},
+        {"Button8", Form().AboutButton, "Program hakkında", {640, 496, 833, 537}, 10},
+        {"CheckBox2", Form().ShuffleCheckBox, "Rasgele", {728, 256, 825, 273}, 11},
     };
     for (const Expected& e : controls) {
+        EXPECT_EQ(Form().ControlNamed(e.name), e.control) << e.name;
         EXPECT_EQ(e.control->Caption(), e.caption);
         EXPECT_EQ(e.control->BoundsRect(), e.bounds) << e.caption;
         EXPECT_EQ(e.control->TabOrder(), e.tabOrder) << e.caption;
-        EXPECT_EQ(e.control->Visible(), e.control != Form().Button7) << e.caption;
+        EXPECT_EQ(e.control->Visible(), e.control != Form().DiagnosticsButton) << e.caption;
     }
-    EXPECT_EQ(Form().Button8->Font().Height, -19);
-    EXPECT_EQ(Form().Button1->Font().Height, -13);
-    EXPECT_FALSE(Form().CheckBox1->Checked());
-    EXPECT_TRUE(Form().CheckBox2->Checked());
-    EXPECT_TRUE(Form().RadioButton1->Checked());
-    EXPECT_FALSE(Form().RadioButton2->Checked());
-    EXPECT_TRUE(Form().RadioButton3->Checked());
-    EXPECT_FALSE(Form().RadioButton4->Checked());
+    EXPECT_EQ(Form().ControlNamed("Button9"), nullptr);
+    EXPECT_EQ(Form().AboutButton->Font().Height, -19);
+    EXPECT_EQ(Form().PreviousObjectButton->Font().Height, -13);
+    EXPECT_FALSE(Form().SilentCheckBox->Checked());
+    EXPECT_TRUE(Form().ShuffleCheckBox->Checked());
+    EXPECT_TRUE(Form().ArialRadioButton->Checked());
+    EXPECT_FALSE(Form().TimesRadioButton->Checked());
+    EXPECT_TRUE(Form().PicturesRadioButton->Checked());
+    EXPECT_FALSE(Form().LettersRadioButton->Checked());
     // The options start in agreement with the controls.
-    EXPECT_TRUE(TheGame().SoundOn);
-    EXPECT_TRUE(TheGame().RandomArrangement);
-    EXPECT_TRUE(TheGame().UseArial);
-    EXPECT_FALSE(TheGame().LetterMode);
-    EXPECT_EQ(TheGame().GameNumber, 1);
+    EXPECT_TRUE(TheGame().SoundOn());
+    EXPECT_TRUE(TheGame().RandomArrangement());
+    EXPECT_TRUE(TheGame().UseArial());
+    EXPECT_FALSE(TheGame().LetterMode());
+    EXPECT_EQ(TheGame().GameNumber(), 1);
     // The first paint set the pen for the rest of the run.
     EXPECT_EQ(Form().Canvas()->Pen.Width, GridPenWidth);
     EXPECT_EQ(Form().Canvas()->Brush.Color, clBtnFace);

@@ -90,9 +90,8 @@ PixelColor ThinLine(int x, int y)
 // The message LoadImageSet raises, or "" when it loads the set.
 std::string LoadError(const ImageSetCopy& set)
 {
-    ImageDirectory = set.Directory();
     try {
-        LoadImageSet();
+        LoadImageSet(set.Directory());
     } catch (const Exception& error) {
         return error.Message();
     }

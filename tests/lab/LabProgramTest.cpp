@@ -49,13 +49,13 @@ protected:
     // Puts the game into the mode by its option buttons, as the player does.
     void ChooseMode(const LabMode& mode)
     {
-        if (mode.letters != TheGame().LetterMode)
-            gui::ClickControl(mode.letters ? *Form().RadioButton4 : *Form().RadioButton3);
-        if (mode.letters && mode.times == TheGame().UseArial)
-            gui::ClickControl(mode.times ? *Form().RadioButton2 : *Form().RadioButton1);
-        ASSERT_EQ(TheGame().LetterMode, mode.letters);
+        if (mode.letters != TheGame().LetterMode())
+            gui::ClickControl(mode.letters ? *Form().LettersRadioButton : *Form().PicturesRadioButton);
+        if (mode.letters && mode.times == TheGame().UseArial())
+            gui::ClickControl(mode.times ? *Form().TimesRadioButton : *Form().ArialRadioButton);
+        ASSERT_EQ(TheGame().LetterMode(), mode.letters);
         if (mode.letters) {
-            ASSERT_EQ(TheGame().UseArial, !mode.times);
+            ASSERT_EQ(TheGame().UseArial(), !mode.times);
         }
     }
 
@@ -64,11 +64,11 @@ protected:
     {
         std::vector<std::string> arguments{"render",
                                            "--object",
-                                           std::to_string(TheGame().CurrentObject.ObjectIndex),
+                                           std::to_string(TheGame().CurrentObject().ObjectIndex),
                                            "--angle",
-                                           std::to_string(TheGame().SampleAngle),
+                                           std::to_string(TheGame().SampleAngle()),
                                            "--scale-step",
-                                           std::to_string(ScaleStepOf(TheGame().SampleScale)),
+                                           std::to_string(ScaleStepOf(TheGame().SampleScale())),
                                            "--images",
                                            ShippedImageDirectory(),
                                            "-o",
@@ -96,11 +96,11 @@ TEST_F(LabAgainstGame, RenderDrawsTheGamesSampleOfTheSamePose)
             // The game clears with the fill colour the last rendering left:
             // white, since every shipped image ends in a white pixel. The
             // lab's sample is cleared white.
-            ASSERT_EQ(ColorToRGB(TheGame().SampleImage.FillColor()), BackgroundColor);
-            gui::ClickControl(*Form().Button4);
-            SCOPED_TRACE(::testing::Message() << "object " << TheGame().CurrentObject.ObjectIndex << " at " << TheGame().SampleAngle
-                                              << " degrees, scale " << TheGame().SampleScale);
-            EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(TheGame().SampleImage.View()));
+            ASSERT_EQ(ColorToRGB(TheGame().SampleImage().FillColor()), BackgroundColor);
+            gui::ClickControl(*Form().RandomObjectButton);
+            SCOPED_TRACE(::testing::Message() << "object " << TheGame().CurrentObject().ObjectIndex << " at " << TheGame().SampleAngle()
+                                              << " degrees, scale " << TheGame().SampleScale());
+            EXPECT_EQ(LabSampleOfCurrentPose(mode), PixelsOf(TheGame().SampleImage().View()));
         }
     }
 }
@@ -149,16 +149,15 @@ TEST_F(LabAgainstGame, RecognizeChoosesAsTheComputersMove)
             SCOPED_TRACE(line);
 
             TheGame().SetCurrentObject(object);
-            TheGame().SampleAngle = std::stoi(fields[1]);
-            TheGame().SampleScale = ScaleOfStep(std::stoi(fields[2]));
+            TheGame().SetPose(std::stoi(fields[1]), ScaleOfStep(std::stoi(fields[2])));
             // Away and back: the sample is drawn again in the kept pose.
             const bool times = mode.letters && mode.times;
-            gui::ClickControl(times ? *Form().RadioButton1 : *Form().RadioButton2);
-            gui::ClickControl(times ? *Form().RadioButton2 : *Form().RadioButton1);
-            ASSERT_EQ(TheGame().CurrentObject.ObjectIndex, object);
+            gui::ClickControl(times ? *Form().ArialRadioButton : *Form().TimesRadioButton);
+            gui::ClickControl(times ? *Form().TimesRadioButton : *Form().ArialRadioButton);
+            ASSERT_EQ(TheGame().CurrentObject().ObjectIndex, object);
 
             dialogs.Clear();
-            gui::ClickControl(*Form().Button5);
+            gui::ClickControl(*Form().ComputerPlacesButton);
             EXPECT_EQ(ChosenObject(dialogs.Messages(), object), labChoice);
             wrongChoices += labChoice != object;
         }
@@ -193,7 +192,7 @@ TEST_P(TeacherSetInGame, PlaysAMadeSet)
     const bool started = Start({.fallbackDirectory = "/nonexistent"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
-    EXPECT_EQ(ImageDirectory, startedInTheFolder ? std::string("./") : set + "/");
+    EXPECT_EQ(Form().Session().Images().Directory(), startedInTheFolder ? std::string("./") : set + "/");
     EXPECT_EQ(dialogs.Boxes().size(), startedInTheFolder ? 0u : 1u);
 
     for (const int object : {1, 7, 29}) { // not 0: Cyrillic А is drawn as Latin A

@@ -2,6 +2,7 @@
 // command lines it refuses.
 
 #include "LabProcess.h"
+#include "images/ImageDirectory.h"
 #include "images/ImageSet.h"
 #include "lab/RenderCommand.h"
 #include "platform/graphics/SysUtils.h"
@@ -73,8 +74,8 @@ TEST_F(LabRender, WritesTheSampleAsA24BitBmp)
 
         TBitmap written;
         written.LoadFromFile(Path("sample.bmp"));
-        const ObjectImages images = LoadObjectImages(c.mode, ShippedImages());
-        EXPECT_EQ(PixelsOf(written), PixelsOf(*RenderSampleImage(images, c.object, c.pose)));
+        const ImageSet images = LoadModeImages(c.mode, ShippedImages());
+        EXPECT_EQ(PixelsOf(written), PixelsOf(*RenderSampleImage(images, c.mode, c.object, c.pose)));
     }
 }
 
@@ -104,8 +105,8 @@ TEST_F(LabRender, WithoutAnImageSetItFailsNamingWhatIsMissing)
     EXPECT_NE(given.err.find(Path("resim_0_0.bmp")), std::string::npos) << given.err;
     EXPECT_FALSE(Exists("out.bmp"));
 
-    if (FileExists(FallbackImageDirectory + "/resim_0_0.bmp"))
-        GTEST_SKIP() << "an image set is installed at " << FallbackImageDirectory;
+    if (FileExists(InstalledImageDirectory() + "/resim_0_0.bmp"))
+        GTEST_SKIP() << "an image set is installed at " << InstalledImageDirectory();
     const LabRun looked = RunLabProgram(
         {"render", "--object", "0", "--angle", "0", "--scale-step", "0", "-o", Path("out.bmp")}, dir.path().toStdString());
     EXPECT_EQ(looked.exitStatus, 1);

@@ -2,7 +2,6 @@
 
 #include "app/ImageDirectoryPrompt.h"
 #include "game/Board.h"
-#include "images/ImageSet.h"
 #include "platform/desktop/Random.h"
 #include "platform/graphics/Exception.h"
 
@@ -11,40 +10,42 @@
 
 Game& TheGame()
 {
-    return Form1->game;
+    return Form1->Session().TheGame();
+}
+
+GamePainter& ThePainter()
+{
+    return Form1->Session().Painter();
 }
 
 int CellOf(int objectIndex)
 {
-    const auto& arrangement = TheGame().Arrangement;
+    const auto& arrangement = TheGame().Arrangement();
     return int(std::find(arrangement.begin(), arrangement.end(), objectIndex) - arrangement.begin());
 }
 
 void MeasureSampleAndShowRow()
 {
-    Form1->painter.DrawSampleRow(TheGame().ComputeSampleMoments());
+    ThePainter().DrawSampleRow(TheGame().ComputeSampleMoments());
 }
 
 CandidateComparison CompareAndShowCandidate(int row, int column)
 {
     const CandidateComparison candidate = TheGame().CompareWithCandidate(row, column);
-    Form1->painter.DrawCandidateRows(candidate);
+    ThePainter().DrawCandidateRows(candidate);
     return candidate;
 }
 
-void ResetProgramState()
+TBitmap& ImageOf(ImageKind kind, int row, int column)
 {
-    // The game lives in the form, made anew with it; the image set's
-    // directory is the one module state start-up reads, and its credits the
-    // one it leaves beside the images.
-    ImageDirectory = ".";
-    LoadedSetCredits = ShippedCredits;
+    return Form1->Session().Images().Of(kind, row, column);
 }
 
+// The game and its image set live in the form, made anew with it: no state
+// of the program outlives a test.
 bool ProgramTest::Start(const StartOptions& options)
 {
-    ResetProgramState();
-    FallbackImageDirectory = options.fallbackDirectory;
+    Launch.installedImageSet = options.fallbackDirectory;
     Screen->SetWidthForTesting(options.screenWidth);
     SetRandomizeSeedForTesting(options.seed);
     try {

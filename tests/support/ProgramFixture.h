@@ -4,6 +4,7 @@
 // ends it again after each test.
 
 #include "app/Unit1.h"
+#include "support/GameStates.h"
 #include "support/Gui.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ShippedImages.h"
@@ -13,8 +14,9 @@
 #include <memory>
 #include <string>
 
-// The running program's game.
+// The running program's game, and its painter with the drag's drawing.
 Game& TheGame();
+GamePainter& ThePainter();
 
 // The cell that shows the object, by the current arrangement.
 int CellOf(int objectIndex);
@@ -26,8 +28,9 @@ void MeasureSampleAndShowRow();
 // step of the computer's search does.
 CandidateComparison CompareAndShowCandidate(int row, int column);
 
-// Puts every module back in the state it has when the program starts.
-void ResetProgramState();
+// An image of the running program's set. A test may damage it: the next
+// start reads the set anew.
+TBitmap& ImageOf(ImageKind kind, int row, int column);
 
 struct StartOptions {
     long long seed = 1;

@@ -1,7 +1,5 @@
 #include "support/ShippedImages.h"
 
-#include "images/ImageSet.h"
-
 #include <cstdlib>
 
 namespace {
@@ -17,9 +15,9 @@ std::string ShippedImageDirectory()
     return std::string(source ? source : QUELVARA_SOURCE_DIR) + "/data/images";
 }
 
-void LoadShippedImageSet()
+ImageSet LoadShippedImageSet()
 {
-    ImageDirectory = ShippedImageDirectory() + PathSeparator;
-    LoadImageSet();
-    MakeSilhouettes(SilhouetteGrey);
+    ImageSet images = LoadImageSet(ShippedImageDirectory() + PathSeparator);
+    images.MakeSilhouettes(SilhouetteGrey);
+    return images;
 }

@@ -25,13 +25,13 @@ protected:
     void PlaceCurrentObject(int objectIndex)
     {
         TheGame().SetCurrentObject(objectIndex);
-        Form1->RecordPlacement(CellOf(objectIndex));
+        Form1->Session().RecordPlacement(CellOf(objectIndex));
     }
 
     bool IsIdentity() const
     {
         for (int k = 0; k < ObjectCount; ++k)
-            if (TheGame().Arrangement[k] != k)
+            if (TheGame().Arrangement()[k] != k)
                 return false;
         return true;
     }
@@ -47,7 +47,7 @@ TEST_F(BoardTest, TheShuffleIsAThousandSeededSwapsOfTheIdentity)
         const int b = std::rand() % ObjectCount;
         std::swap(expected[a], expected[b]);
     }
-    EXPECT_TRUE(std::equal(expected, expected + ObjectCount, TheGame().Arrangement.begin()));
+    EXPECT_TRUE(std::equal(expected, expected + ObjectCount, TheGame().Arrangement().begin()));
 }
 
 TEST_F(BoardTest, GridLinesCloseEveryCell)
@@ -73,7 +73,7 @@ TEST_F(BoardTest, GridLinesCloseEveryCell)
 TEST_F(BoardTest, EachCellShowsTheSilhouetteOfItsObject)
 {
     for (int cell = 0; cell < ObjectCount; ++cell) {
-        const int o = TheGame().Arrangement[cell];
+        const int o = TheGame().Arrangement()[cell];
         EXPECT_TRUE(CellShows(cell, ImageOf(ImageKind::PictureSilhouette, ObjectRowOf(o), ObjectColumnOf(o))))
             << "cell " << cell;
     }
@@ -135,28 +135,28 @@ TEST_F(SilhouetteEdgeTest, ANearWhitePixelIsShape)
 TEST_F(BoardTest, TheThirtiethPlacementEndsTheGameAndStartsTheNext)
 {
     int drawnBeforeMessage = -1;
-    dialogs.whileOpen = [&](const RecordedBox&) { drawnBeforeMessage = TheGame().PlacedCount; };
+    dialogs.whileOpen = [&](const RecordedBox&) { drawnBeforeMessage = TheGame().PlacedCount(); };
     for (int n = 0; n < ObjectCount - 1; ++n) {
         PlaceCurrentObject(n);
         EXPECT_TRUE(CellShows(CellOf(n), ImageOf(ImageKind::Picture, ObjectRowOf(n), ObjectColumnOf(n))));
     }
-    EXPECT_EQ(TheGame().PlacedCount, ObjectCount - 1);
+    EXPECT_EQ(TheGame().PlacedCount(), ObjectCount - 1);
     // Placing an object again draws it again and counts nothing.
     PlaceCurrentObject(5);
-    EXPECT_EQ(TheGame().PlacedCount, ObjectCount - 1);
+    EXPECT_EQ(TheGame().PlacedCount(), ObjectCount - 1);
     EXPECT_TRUE(dialogs.Boxes().empty());
 
     TheGame().SetCurrentObject(ObjectCount - 1);
-    EXPECT_TRUE(Form1->RecordPlacement(CellOf(ObjectCount - 1)));
+    EXPECT_TRUE(Form1->Session().RecordPlacement(CellOf(ObjectCount - 1)));
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Hepsi Yerleştirildi... 2. Oyun"});
     EXPECT_EQ(drawnBeforeMessage, ObjectCount) << "the message comes while every object is placed";
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(std::count(TheGame().PlacedFlags.begin(), TheGame().PlacedFlags.end(), true), 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(std::count(TheGame().PlacedFlags().begin(), TheGame().PlacedFlags().end(), true), 0);
     EXPECT_FALSE(CellShows(CellOf(0), ImageOf(ImageKind::Picture, 0, 0)));
 
     // The number goes on with the next game, whatever the object type.
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     for (int n = 0; n < ObjectCount; ++n)
         PlaceCurrentObject(n);
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 3. Oyun");
@@ -166,70 +166,70 @@ TEST_F(BoardTest, TheArrangementCheckBoxOrdersAndShufflesWithoutEndingTheGame)
 {
     PlaceCurrentObject(3);
     PlaceCurrentObject(17);
-    const CurrentObjectRecord current = TheGame().CurrentObject;
+    const CurrentObjectRecord current = TheGame().CurrentObject();
 
-    gui::ClickControl(*Form().CheckBox2);
-    EXPECT_FALSE(Form().CheckBox2->Checked());
-    EXPECT_FALSE(TheGame().RandomArrangement);
+    gui::ClickControl(*Form().ShuffleCheckBox);
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
+    EXPECT_FALSE(TheGame().RandomArrangement());
     EXPECT_TRUE(IsIdentity());
     for (int cell = 0; cell < ObjectCount; ++cell) {
-        const ImageKind kind = TheGame().PlacedFlags[cell] ? ImageKind::Picture : ImageKind::PictureSilhouette;
+        const ImageKind kind = TheGame().PlacedFlags()[cell] ? ImageKind::Picture : ImageKind::PictureSilhouette;
         EXPECT_TRUE(CellShows(cell, ImageOf(kind, ObjectRowOf(cell), ObjectColumnOf(cell)))) << "cell " << cell;
     }
-    EXPECT_EQ(TheGame().PlacedCount, 2);
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, current.ObjectIndex);
+    EXPECT_EQ(TheGame().PlacedCount(), 2);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, current.ObjectIndex);
 
     // A new game still shuffles, and the box stays unchecked.
-    gui::ClickControl(*Form().RadioButton4);
+    gui::ClickControl(*Form().LettersRadioButton);
     EXPECT_FALSE(IsIdentity());
-    EXPECT_FALSE(Form().CheckBox2->Checked());
+    EXPECT_FALSE(Form().ShuffleCheckBox->Checked());
 
     // Checking it again shuffles the arrangement as it stands, once more.
     int before[ObjectCount];
-    std::copy(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), before);
-    gui::ClickControl(*Form().CheckBox2);
-    EXPECT_TRUE(TheGame().RandomArrangement);
-    EXPECT_FALSE(std::equal(before, before + ObjectCount, TheGame().Arrangement.begin()));
-    EXPECT_TRUE(std::is_permutation(before, before + ObjectCount, TheGame().Arrangement.begin()));
+    std::copy(TheGame().Arrangement().begin(), TheGame().Arrangement().end(), before);
+    gui::ClickControl(*Form().ShuffleCheckBox);
+    EXPECT_TRUE(TheGame().RandomArrangement());
+    EXPECT_FALSE(std::equal(before, before + ObjectCount, TheGame().Arrangement().begin()));
+    EXPECT_TRUE(std::is_permutation(before, before + ObjectCount, TheGame().Arrangement().begin()));
 }
 
 TEST_F(BoardTest, ObjectTypeButtonsStartANewGameOnlyWhenTheTypeChanges)
 {
     PlaceCurrentObject(0);
     int before[ObjectCount];
-    std::copy(TheGame().Arrangement.begin(), TheGame().Arrangement.end(), before);
+    std::copy(TheGame().Arrangement().begin(), TheGame().Arrangement().end(), before);
 
-    gui::ClickControl(*Form().RadioButton3); // already checked
-    EXPECT_EQ(TheGame().PlacedCount, 1);
-    EXPECT_TRUE(std::equal(before, before + ObjectCount, TheGame().Arrangement.begin()));
+    gui::ClickControl(*Form().PicturesRadioButton); // already checked
+    EXPECT_EQ(TheGame().PlacedCount(), 1);
+    EXPECT_TRUE(std::equal(before, before + ObjectCount, TheGame().Arrangement().begin()));
 
-    gui::ClickControl(*Form().RadioButton2); // Times letters for the samples...
-    gui::ClickControl(*Form().RadioButton4); // ...yet the board shows Arial ones
-    EXPECT_TRUE(TheGame().LetterMode);
-    EXPECT_FALSE(TheGame().UseArial);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    gui::ClickControl(*Form().TimesRadioButton); // Times letters for the samples...
+    gui::ClickControl(*Form().LettersRadioButton); // ...yet the board shows Arial ones
+    EXPECT_TRUE(TheGame().LetterMode());
+    EXPECT_FALSE(TheGame().UseArial());
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
     for (int cell = 0; cell < ObjectCount; ++cell) {
-        const int o = TheGame().Arrangement[cell];
+        const int o = TheGame().Arrangement()[cell];
         EXPECT_TRUE(CellShows(cell, ImageOf(ImageKind::ArialSilhouette, ObjectRowOf(o), ObjectColumnOf(o))));
     }
     PlaceCurrentObject(4);
     EXPECT_TRUE(CellShows(CellOf(4), ImageOf(ImageKind::ArialLetter, 0, 4)));
     EXPECT_TRUE(dialogs.Boxes().empty());
-    EXPECT_EQ(TheGame().GameNumber, 1);
+    EXPECT_EQ(TheGame().GameNumber(), 1);
 
-    gui::ClickControl(*Form().RadioButton3);
-    EXPECT_FALSE(TheGame().LetterMode);
-    EXPECT_FALSE(TheGame().UseArial) << "the typeface stays as chosen";
+    gui::ClickControl(*Form().PicturesRadioButton);
+    EXPECT_FALSE(TheGame().LetterMode());
+    EXPECT_FALSE(TheGame().UseArial()) << "the typeface stays as chosen";
 }
 
 TEST_F(BoardTest, TheSoundCheckBoxTogglesOnEveryClick)
 {
-    gui::ClickControl(*Form().CheckBox1);
-    EXPECT_FALSE(TheGame().SoundOn);
-    EXPECT_TRUE(Form().CheckBox1->Checked());
-    gui::ClickControl(*Form().CheckBox1);
-    EXPECT_TRUE(TheGame().SoundOn);
-    EXPECT_FALSE(Form().CheckBox1->Checked());
+    gui::ClickControl(*Form().SilentCheckBox);
+    EXPECT_FALSE(TheGame().SoundOn());
+    EXPECT_TRUE(Form().SilentCheckBox->Checked());
+    gui::ClickControl(*Form().SilentCheckBox);
+    EXPECT_TRUE(TheGame().SoundOn());
+    EXPECT_FALSE(Form().SilentCheckBox->Checked());
 }
 
 } // namespace

@@ -60,14 +60,14 @@ protected:
         ProgramTest::TearDown();
     }
 
-    int CurrentCell() const { return CellOf(TheGame().CurrentObject.ObjectIndex); }
+    int CurrentCell() const { return CellOf(TheGame().CurrentObject().ObjectIndex); }
 
     // Puts the current object's silhouette into the given cell, swapping it
     // with the object there, and draws the board again.
     void PutCurrentObjectInCell(int cell)
     {
-        std::swap(TheGame().Arrangement[cell], TheGame().Arrangement[CurrentCell()]);
-        Form1->painter.DrawBoardCells(TheGame());
+        TheGame().SwapCells(cell, CurrentCell());
+        ThePainter().DrawBoardCells(TheGame());
     }
 
     static QPoint CellCentre(int cell)

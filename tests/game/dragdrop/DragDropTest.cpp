@@ -71,7 +71,7 @@ protected:
 
     const TBitmap& CurrentPicture()
     {
-        return ImageOf(ImageKind::Picture, TheGame().CurrentObject.ObjectRow, TheGame().CurrentObject.ObjectColumn);
+        return ImageOf(ImageKind::Picture, TheGame().CurrentObject().ObjectRow, TheGame().CurrentObject().ObjectColumn);
     }
 
     IndicatorTail Tail()
@@ -100,18 +100,18 @@ class ClickWithEachButton : public DragDropGame, public ::testing::WithParamInte
 
 TEST_P(ClickWithEachButton, AtTheCellCentrePlacesTheObject)
 {
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
     gui::Click(Form(), CellCentre(cell), GetParam());
 
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
-    EXPECT_EQ(TheGame().PlacedCount, 1);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
+    EXPECT_EQ(TheGame().PlacedCount(), 1);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
     EXPECT_TRUE(dialogs.Boxes().empty());
     // The next object is offered, and the next drag starts without restoring.
-    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]);
-    EXPECT_EQ(TheGame().LastDragPosition, NoDragPosition);
-    EXPECT_FALSE(TheGame().Dragging);
+    EXPECT_FALSE(TheGame().PlacedFlags()[TheGame().CurrentObject().ObjectIndex]);
+    EXPECT_EQ(ThePainter().LastDragPosition(), NoDragPosition);
+    EXPECT_FALSE(ThePainter().Dragging());
 
     ASSERT_EQ(sounds.calls.size(), 1u);
     EXPECT_EQ(sounds.calls[0].fileName, ShippedSound("dogru.wav"));
@@ -122,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(, ClickWithEachButton, ::testing::Values(Qt::LeftButton
 
 TEST_F(DragDropGame, WithSoundsOffDoğruComesBeforeTheCellIsFilled)
 {
-    gui::ClickControl(*Form().CheckBox1); // "Sessiz"
-    ASSERT_FALSE(TheGame().SoundOn);
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    gui::ClickControl(*Form().SilentCheckBox); // "Sessiz"
+    ASSERT_FALSE(TheGame().SoundOn());
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
     bool placedWhileOpen = true;
     bool silhouetteWhileOpen = false;
     dialogs.whileOpen = [&](const RecordedBox&) {
-        placedWhileOpen = TheGame().PlacedFlags[object];
+        placedWhileOpen = TheGame().PlacedFlags()[object];
         silhouetteWhileOpen = CellShows(cell, ImageKind::PictureSilhouette, object);
     };
 
@@ -138,18 +138,18 @@ TEST_F(DragDropGame, WithSoundsOffDoğruComesBeforeTheCellIsFilled)
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Doğru"});
     EXPECT_FALSE(placedWhileOpen);
     EXPECT_TRUE(silhouetteWhileOpen);
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(CellShows(cell, ImageKind::Picture, object));
     EXPECT_TRUE(sounds.calls.empty());
 }
 
 TEST_F(DragDropGame, TheNextDragDoesNotRestoreOverThePlacedCell)
 {
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
     // Dragged all the way, so the last background saved is the silhouette.
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), CellCentre(cell), 6));
-    ASSERT_TRUE(TheGame().PlacedFlags[object]);
+    ASSERT_TRUE(TheGame().PlacedFlags()[object]);
     ASSERT_TRUE(CellShows(cell, ImageKind::Picture, object));
 
     gui::Press(Form(), SampleBoxCentre());
@@ -166,12 +166,12 @@ TEST_P(NearTheEdge, StillCountsAsTheFirstColumnOrRow)
 {
     const int cell = GetParam();
     PutCurrentObjectInCell(cell);
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const TPoint corner = CellCorner(cell);
     // The box's left edge one pixel left of the window in column 0 (its top
     // one pixel above it in row 0); elsewhere the box starts one pixel in.
-    const int x = corner.X == 0 ? ImageCentreX - TheGame().ObjectBounds.Left - 1 : corner.X + CellWidth / 2;
-    const int y = corner.Y == 0 ? ImageCentreY - TheGame().ObjectBounds.Top - 1 : corner.Y + CellHeight / 2;
+    const int x = corner.X == 0 ? ImageCentreX - TheGame().ObjectBounds().Left - 1 : corner.X + CellWidth / 2;
+    const int y = corner.Y == 0 ? ImageCentreY - TheGame().ObjectBounds().Top - 1 : corner.Y + CellHeight / 2;
     ASSERT_GE(x, 0);
     ASSERT_GE(y, 0);
     if (corner.X == 0) {
@@ -183,7 +183,7 @@ TEST_P(NearTheEdge, StillCountsAsTheFirstColumnOrRow)
 
     gui::Click(Form(), {x, y});
 
-    EXPECT_TRUE(TheGame().PlacedFlags[object]) << "pointer at " << x << ", " << y;
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]) << "pointer at " << x << ", " << y;
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>{ShippedSound("dogru.wav")});
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
@@ -199,9 +199,9 @@ TEST_P(WrongDrop, LeavesTheImageWhereItWasReleasedUntilTheNextDragMoves)
 {
     const bool soundOn = GetParam();
     if (!soundOn)
-        gui::ClickControl(*Form().CheckBox1);
-    ASSERT_EQ(TheGame().SoundOn, soundOn);
-    const int object = TheGame().CurrentObject.ObjectIndex;
+        gui::ClickControl(*Form().SilentCheckBox);
+    ASSERT_EQ(TheGame().SoundOn(), soundOn);
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int other = (CurrentCell() + 7) % ObjectCount;
     const SurfaceCopy before = CopySurface();
     const QPoint release = CellCentre(other);
@@ -216,17 +216,17 @@ TEST_P(WrongDrop, LeavesTheImageWhereItWasReleasedUntilTheNextDragMoves)
         EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Yanlış"});
         EXPECT_TRUE(sounds.calls.empty());
     }
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, object);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, object);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
     const TPoint corner{release.x() - ImageCentreX, release.y() - ImageCentreY};
-    EXPECT_EQ(TheGame().LastDragPosition, corner);
+    EXPECT_EQ(ThePainter().LastDragPosition(), corner);
     EXPECT_TRUE(DrawnAt(corner, CurrentPicture(), before));
     // The screen shows it too, not only the window's surface.
     const QImage screen = gui::GrabClientArea(Form());
-    const TPoint shape{corner.X + TheGame().ObjectBounds.Left, corner.Y + TheGame().ObjectBounds.Top};
+    const TPoint shape{corner.X + TheGame().ObjectBounds().Left, corner.Y + TheGame().ObjectBounds().Top};
     bool seen = false;
-    for (int y = TheGame().ObjectBounds.Top; y <= TheGame().ObjectBounds.Bottom && !seen; ++y)
-        for (int x = TheGame().ObjectBounds.Left; x <= TheGame().ObjectBounds.Right && !seen; ++x)
+    for (int y = TheGame().ObjectBounds().Top; y <= TheGame().ObjectBounds().Bottom && !seen; ++y)
+        for (int x = TheGame().ObjectBounds().Left; x <= TheGame().ObjectBounds().Right && !seen; ++x)
             seen = CurrentPicture().Canvas()->Pixels(x, y) != clWhite
                 && gui::ColorAt(screen, corner.X + x, corner.Y + y) == CurrentPicture().Canvas()->Pixels(x, y)
                 && gui::ColorAt(screen, corner.X + x, corner.Y + y) != before.At(corner.X + x, corner.Y + y);
@@ -265,7 +265,7 @@ TEST_P(AfterAWrongDrop, TheBoardDrawnAnewIsNotOverwrittenByTheNextDrag)
     // A cell that holds another object, whose silhouette also differs from
     // the one cell 0 of an ordered board shows.
     int cell = (CurrentCell() + 7) % ObjectCount;
-    while (TheGame().Arrangement[cell] == cell || cell == CurrentCell())
+    while (TheGame().Arrangement()[cell] == cell || cell == CurrentCell())
         cell = (cell + 1) % ObjectCount;
     const QPoint release = CellCentre(cell);
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), release, 5));
@@ -273,8 +273,8 @@ TEST_P(AfterAWrongDrop, TheBoardDrawnAnewIsNotOverwrittenByTheNextDrag)
 
     GetParam().command(Form());
     dialogs.Clear();
-    const int shown = TheGame().Arrangement[cell];
-    const ImageKind kind = CellImageKind(TheGame().CurrentMode(), TheGame().PlacedFlags[shown]);
+    const int shown = TheGame().Arrangement()[cell];
+    const ImageKind kind = CellImageKind(TheGame().CurrentMode(), TheGame().PlacedFlags()[shown]);
     ASSERT_TRUE(CellShows(cell, kind, shown));
 
     gui::Press(Form(), SampleBoxCentre());
@@ -288,14 +288,12 @@ TEST_P(AfterAWrongDrop, TheBoardDrawnAnewIsNotOverwrittenByTheNextDrag)
 }
 
 INSTANTIATE_TEST_SUITE_P(, AfterAWrongDrop, ::testing::Values(
-    BoardRedraw{"a new game of letters", [](TForm1& form) { gui::ClickControl(*form.RadioButton4); }},
-    BoardRedraw{"the board ordered", [](TForm1& form) { gui::ClickControl(*form.CheckBox2); }},
-    BoardRedraw{"a game ended by the computer", [](TForm1& form) { gui::ClickControl(*form.Button6); }},
+    BoardRedraw{"a new game of letters", [](TForm1& form) { gui::ClickControl(*form.LettersRadioButton); }},
+    BoardRedraw{"the board ordered", [](TForm1& form) { gui::ClickControl(*form.ShuffleCheckBox); }},
+    BoardRedraw{"a game ended by the computer", [](TForm1& form) { gui::ClickControl(*form.ComputerPlacesAllButton); }},
     BoardRedraw{"the last object placed by the computer", [](TForm1& form) {
-        for (int o = 0; o < ObjectCount; ++o)
-            TheGame().PlacedFlags[o] = o != TheGame().CurrentObject.ObjectIndex;
-        TheGame().PlacedCount = ObjectCount - 1;
-        gui::ClickControl(*form.Button5);
+        PlaceObjects(TheGame(), EveryObjectBut(TheGame().CurrentObject().ObjectIndex));
+        gui::ClickControl(*form.ComputerPlacesButton);
     }}));
 
 // ---------------------------------------------------------------- across cells
@@ -316,9 +314,9 @@ class AcrossCells : public DragDropGame, public ::testing::WithParamInterface<Re
 TEST_P(AcrossCells, IsToldOnlyWhenReleasedOverTheBoard)
 {
     const Release& release = GetParam();
-    ASSERT_FALSE(TheGame().TestDrop(release.at.x() - ImageCentreX, release.at.y() - ImageCentreY))
+    ASSERT_FALSE(TheGame().TestDrop(release.at.x() - ImageCentreX, release.at.y() - ImageCentreY).inside)
         << "the box must lie across cells there";
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
 
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), release.at, 4));
 
@@ -326,8 +324,8 @@ TEST_P(AcrossCells, IsToldOnlyWhenReleasedOverTheBoard)
         release.message ? std::vector<std::string>{"Şekil kutunun içinde değil"} : std::vector<std::string>{};
     EXPECT_EQ(dialogs.Messages(), expected);
     EXPECT_TRUE(sounds.calls.empty());
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, object);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, object);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AcrossCells, ::testing::Values(
@@ -364,10 +362,11 @@ TEST_P(OffTheBoard, IsJudgedAsABoxAcrossCells)
     const OffBoard& drop = GetParam();
     if (drop.aliasedCell >= 0)
         PutCurrentObjectInCell(drop.aliasedCell);
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const int cell = CurrentCell();
-    ASSERT_TRUE(TheGame().TestDrop(drop.at.x() - ImageCentreX, drop.at.y() - ImageCentreY));
-    ASSERT_FALSE(TheGame().DropCellOnBoard());
+    const DropTest test = TheGame().TestDrop(drop.at.x() - ImageCentreX, drop.at.y() - ImageCentreY);
+    ASSERT_TRUE(test.inside);
+    ASSERT_FALSE(DropCellOnBoard(test.DropCells));
 
     Drag(SampleBoxCentre(), StepsTo(SampleBoxCentre(), drop.at, 4));
 
@@ -375,9 +374,9 @@ TEST_P(OffTheBoard, IsJudgedAsABoxAcrossCells)
         drop.message ? std::vector<std::string>{"Şekil kutunun içinde değil"} : std::vector<std::string>{};
     EXPECT_EQ(dialogs.Messages(), expected);
     EXPECT_TRUE(sounds.calls.empty());
-    EXPECT_FALSE(TheGame().PlacedFlags[object]);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, object);
+    EXPECT_FALSE(TheGame().PlacedFlags()[object]);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, object);
     EXPECT_TRUE(CellShows(cell, ImageKind::PictureSilhouette, object));
 }
 
@@ -402,7 +401,7 @@ TEST_F(DragDropGame, ADragSavesTheWindowColourBeyondTheEdgesAndLeavesNoTrace)
     // What the saved background must hold for a drawing at the corner: the
     // window's pixels, and the window colour where it reaches beyond them.
     auto backgroundHolds = [&](TPoint corner) {
-        if (Form1->painter.DragBackground().Width() != ImageWidth || Form1->painter.DragBackground().Height() != ImageHeight)
+        if (ThePainter().DragBackground().Width() != ImageWidth || ThePainter().DragBackground().Height() != ImageHeight)
             return false;
         for (int j = 0; j < ImageHeight; ++j) {
             for (int i = 0; i < ImageWidth; ++i) {
@@ -410,7 +409,7 @@ TEST_F(DragDropGame, ADragSavesTheWindowColourBeyondTheEdgesAndLeavesNoTrace)
                 const int y = corner.Y + j;
                 const bool inside = x >= 0 && y >= 0 && x < before.width && y < before.height;
                 const TColor expected = inside ? before.At(x, y) : windowColor;
-                if (Form1->painter.DragBackground().Canvas()->Pixels(i, j) != expected)
+                if (ThePainter().DragBackground().Canvas()->Pixels(i, j) != expected)
                     return false;
             }
         }
@@ -454,7 +453,7 @@ TEST_F(DragDropGame, EveryMovementTellsWhetherTheBoxWouldLieInsideOneCell)
     const SurfaceCopy before = CopySurface();
     const QPoint inside = CellCentre(CurrentCell());
     const QPoint across{102, 41};
-    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY));
+    ASSERT_FALSE(TheGame().TestDrop(across.x() - ImageCentreX, across.y() - ImageCentreY).inside);
     const TCanvas& canvas = *Form().Canvas();
     ASSERT_GE(canvas.TextWidth(InsideText), canvas.TextWidth(NotInsideText))
         << "the blanks must cover the longer text";
@@ -473,7 +472,7 @@ TEST_F(DragDropGame, EveryMovementTellsWhetherTheBoxWouldLieInsideOneCell)
     EXPECT_TRUE(written);
 
     // Without a drag nothing else is drawn and nothing is judged.
-    EXPECT_FALSE(TheGame().Dragging);
+    EXPECT_FALSE(ThePainter().Dragging());
     EXPECT_TRUE(SameBesidesIndicator(before));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
@@ -515,15 +514,15 @@ TEST_P(InLetterMode, TheTimesLettersBoxIsTestedWhateverTypefaceIsDrawn)
     WriteLetters(copy);
     ASSERT_TRUE(Start({.fallbackDirectory = copy.Path()}));
     if (!arial)
-        gui::ClickControl(*Form().RadioButton2); // "Times"
-    gui::ClickControl(*Form().RadioButton4);     // "Harf"
-    ASSERT_TRUE(TheGame().LetterMode);
-    ASSERT_EQ(TheGame().UseArial, arial);
-    EXPECT_EQ(TheGame().ObjectBounds, TimesShape);
+        gui::ClickControl(*Form().TimesRadioButton); // "Times"
+    gui::ClickControl(*Form().LettersRadioButton);     // "Harf"
+    ASSERT_TRUE(TheGame().LetterMode());
+    ASSERT_EQ(TheGame().UseArial(), arial);
+    EXPECT_EQ(TheGame().ObjectBounds(), TimesShape);
 
     // The image's corner 60 pixels into the cell: the Times block lies inside
     // the cell, the Arial bar would reach into the next column.
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const TPoint cell = CellCorner(CurrentCell());
     const TPoint corner{cell.X + 60, cell.Y + 1};
     const QPoint pointer{corner.X + ImageCentreX, corner.Y + ImageCentreY};
@@ -536,7 +535,7 @@ TEST_P(InLetterMode, TheTimesLettersBoxIsTestedWhateverTypefaceIsDrawn)
     EXPECT_EQ(SurfacePixel(corner.X + 60, corner.Y + 40) == ArialColor, arial);
 
     gui::Release(Form(), pointer);
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_EQ(sounds.FileNames(), std::vector<std::string>{copy.File("dogru.wav")});
 }

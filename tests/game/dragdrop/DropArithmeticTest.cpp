@@ -2,7 +2,7 @@
 // falls into, with the division truncating toward zero, and which of those
 // positions are cells of the board.
 
-#include "game/Game.h"
+#include "game/DragDrop.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,11 @@ class DropArithmetic : public ::testing::TestWithParam<DropCase> {};
 TEST_P(DropArithmetic, FindsTheCellPositionsOfTheBox)
 {
     const DropCase& c = GetParam();
-    Game game;
-    game.ObjectBounds = c.bounds;
-    EXPECT_EQ(game.TestDrop(c.x, c.y), c.inside);
-    EXPECT_EQ(game.DropCells, c.cells);
+    const DropTest drop = TestDrop(c.bounds, c.x, c.y);
+    EXPECT_EQ(drop.inside, c.inside);
+    EXPECT_EQ(drop.DropCells, c.cells);
     if (c.inside) {
-        EXPECT_EQ(game.DropCellOnBoard(), c.onBoard);
+        EXPECT_EQ(DropCellOnBoard(drop.DropCells), c.onBoard);
     }
 }
 
@@ -80,11 +79,8 @@ TEST(DropCellOnBoard, OnlyColumnsZeroToFiveAndRowsZeroToFour)
         {{0, 4, 0, 4}, true},   {{6, 0, 6, 0}, false},   {{0, 5, 0, 5}, false},
         {{-1, 1, -1, 1}, false}, {{1, -1, 1, -1}, false}, {{6, 4, 6, 4}, false},
     };
-    for (const auto& c : cases) {
-        Game game;
-        game.DropCells = c.cells;
-        EXPECT_EQ(game.DropCellOnBoard(), c.onBoard) << c.cells.Left << ", " << c.cells.Top;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(DropCellOnBoard(c.cells), c.onBoard) << c.cells.Left << ", " << c.cells.Top;
 }
 
 } // namespace

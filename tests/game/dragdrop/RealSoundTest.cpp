@@ -98,12 +98,12 @@ QPoint CellCentre(int cell)
 TEST_F(RealSound, ARightDropPlaysTheShippedChime)
 {
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(TheGame().SoundOn);
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    ASSERT_TRUE(TheGame().SoundOn());
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const std::size_t from = server->Samples().size();
 
     gui::Click(Form(), CellCentre(CellOf(object)));
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
     EXPECT_TRUE(dialogs.Boxes().empty());
 
     EXPECT_TRUE(RecordUntil(from, WaitForSoundMs, [](int peak) { return peak >= AudibleLevel; }))
@@ -115,14 +115,14 @@ TEST_F(RealSound, AMissingSoundFileIsNotReportedAndTheGameGoesOn)
     ImageSetCopy copy;
     copy.Remove("dogru.wav");
     ASSERT_TRUE(Start({.fallbackDirectory = copy.Path()}));
-    const int object = TheGame().CurrentObject.ObjectIndex;
+    const int object = TheGame().CurrentObject().ObjectIndex;
     const std::size_t from = server->Samples().size();
 
     gui::Click(Form(), CellCentre(CellOf(object)));
 
     EXPECT_TRUE(dialogs.Boxes().empty());
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
-    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]) << "the next object is offered";
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
+    EXPECT_FALSE(TheGame().PlacedFlags()[TheGame().CurrentObject().ObjectIndex]) << "the next object is offered";
     EXPECT_FALSE(RecordUntil(from, ListenMs, [](int peak) { return peak >= AudibleLevel; }))
         << "something was heard though the file is missing";
 }

@@ -16,12 +16,12 @@ TEST_F(WholeGame, PlayedByDraggingEveryObjectOntoItsCell)
     dialogs.whileOpen = [&](const RecordedBox&) {
         allPlacedWhileOpen = true;
         for (int cell = 0; cell < ObjectCount; ++cell)
-            allPlacedWhileOpen = allPlacedWhileOpen && CellShows(cell, ImageKind::Picture, TheGame().Arrangement[cell]);
+            allPlacedWhileOpen = allPlacedWhileOpen && CellShows(cell, ImageKind::Picture, TheGame().Arrangement()[cell]);
     };
 
     std::vector<bool> offered(ObjectCount, false);
     for (int placement = 1; placement <= ObjectCount; ++placement) {
-        const int object = TheGame().CurrentObject.ObjectIndex;
+        const int object = TheGame().CurrentObject().ObjectIndex;
         ASSERT_FALSE(offered[object]) << "object " << object << " offered again after its placement";
         offered[object] = true;
         const int cell = CurrentCell();
@@ -31,7 +31,7 @@ TEST_F(WholeGame, PlayedByDraggingEveryObjectOntoItsCell)
         Drag(from, StepsTo(from, CellCentre(cell), 8));
         ASSERT_EQ(sounds.calls.size(), std::size_t(placement)) << "placement " << placement;
         if (placement < ObjectCount) {
-            ASSERT_EQ(TheGame().PlacedCount, placement);
+            ASSERT_EQ(TheGame().PlacedCount(), placement);
             ASSERT_TRUE(CellShows(cell, ImageKind::Picture, object)) << "placement " << placement;
             ASSERT_TRUE(dialogs.Boxes().empty()) << dialogs.Boxes().front().text;
         }
@@ -44,16 +44,16 @@ TEST_F(WholeGame, PlayedByDraggingEveryObjectOntoItsCell)
         EXPECT_EQ(call.flags, SND_FILENAME | SND_ASYNC);
     }
     // The next game runs on a fresh board.
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
     for (int cell = 0; cell < ObjectCount; ++cell)
-        EXPECT_TRUE(CellShows(cell, ImageKind::PictureSilhouette, TheGame().Arrangement[cell])) << "cell " << cell;
+        EXPECT_TRUE(CellShows(cell, ImageKind::PictureSilhouette, TheGame().Arrangement()[cell])) << "cell " << cell;
 
     // Its first drag does not paint the last game's board back over it.
     gui::Press(Form(), SampleBoxCentre());
     gui::MoveTo(Form(), SampleBoxCentre() + QPoint(0, 10));
     for (int cell = 0; cell < ObjectCount; ++cell)
-        EXPECT_TRUE(CellShows(cell, ImageKind::PictureSilhouette, TheGame().Arrangement[cell])) << "cell " << cell;
+        EXPECT_TRUE(CellShows(cell, ImageKind::PictureSilhouette, TheGame().Arrangement()[cell])) << "cell " << cell;
     gui::Release(Form(), SampleBoxCentre() + QPoint(0, 10));
 }
 

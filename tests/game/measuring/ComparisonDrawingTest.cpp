@@ -36,10 +36,13 @@ struct Surface {
     TBitmap bitmap;
 };
 
+// The value rows draw no object: a painter without images draws them.
+const ImageSet NoImages{};
+
 std::vector<PixelColor> OneAfterAnother(const ComputerComparison& comparison)
 {
     Surface surface;
-    GamePainter painter(*surface.bitmap.Canvas());
+    GamePainter painter(*surface.bitmap.Canvas(), NoImages);
     for (const CandidateComparison& candidate : comparison.candidates)
         painter.DrawCandidateRows(candidate);
     return PixelsOf(surface.bitmap);
@@ -48,7 +51,7 @@ std::vector<PixelColor> OneAfterAnother(const ComputerComparison& comparison)
 std::vector<PixelColor> AtOnce(const ComputerComparison& comparison)
 {
     Surface surface;
-    GamePainter(*surface.bitmap.Canvas()).DrawComparison(comparison);
+    GamePainter(*surface.bitmap.Canvas(), NoImages).DrawComparison(comparison);
     return PixelsOf(surface.bitmap);
 }
 
@@ -88,10 +91,10 @@ TEST(ComparisonDrawing, LeavesTheWindowAsTheRowsWrittenOneAfterAnother)
 
 TEST(ComparisonDrawing, OfEveryObjectOfTheShippedSet)
 {
-    LoadShippedImageSet();
+    const ImageSet images = LoadShippedImageSet();
     for (const bool letters : {false, true}) {
         SCOPED_TRACE(letters ? "letters" : "pictures");
-        Game game;
+        Game game(images);
         game.SetLetterMode(letters);
         std::srand(11);
         const RandomSource random = [](int n) { return std::rand() % n; };

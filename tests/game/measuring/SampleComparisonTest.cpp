@@ -48,14 +48,14 @@ protected:
 
 TEST_F(SampleComparisonTest, AWhollyBlackSampleIsMeasuredOverAll200By200Pixels)
 {
-    Fill(TheGame().SampleImage.MutableView(), Black);
+    PaintSample(TheGame(), [](MutablePixelView sample) { Fill(sample, Black); });
     MeasureSampleAndShowRow();
 
-    EXPECT_EQ(TheGame().SampleMoments.pixelCount, 40000);
-    EXPECT_EQ(TheGame().SampleMoments.centroidX, 99.5f);
-    EXPECT_EQ(TheGame().SampleMoments.centroidY, 99.5f);
+    EXPECT_EQ(TheGame().SampleMoments().pixelCount, 40000);
+    EXPECT_EQ(TheGame().SampleMoments().centroidX, 99.5f);
+    EXPECT_EQ(TheGame().SampleMoments().centroidY, 99.5f);
     ExpectTextsShown(Surface(), {{0, 420, "Aktif:"}, {60, 420, "40000"}, {100, 420, "99"}, {140, 420, "99"}});
-    const std::vector<PlacedText> row = SampleRowTexts(TheGame().SampleMoments);
+    const std::vector<PlacedText> row = SampleRowTexts(TheGame().SampleMoments());
     ExpectTextsShown(Surface(), row);
     ExpectOnlyTextsInFrame(Surface(), SampleRowFrame, row);
 }
@@ -64,7 +64,7 @@ TEST_F(SampleComparisonTest, TheSampleRowReachesTheScreen)
 {
     SampleShowsUpright(ImageOf(ImageKind::Picture, 3, 2));
     MeasureSampleAndShowRow();
-    EXPECT_EQ(TheGame().SampleMoments, ComputeShapeMoments(ImageOf(ImageKind::Picture, 3, 2).View()));
+    EXPECT_EQ(TheGame().SampleMoments(), ComputeShapeMoments(ImageOf(ImageKind::Picture, 3, 2).View()));
 
     const QImage screen = gui::GrabClientArea(Form());
     int differing = 0;
@@ -94,14 +94,16 @@ TEST_P(UnmeasurableSampleTest, RaisesAndLeavesRecordAndRowsAsTheyWere)
 {
     SampleShowsUpright(ImageOf(ImageKind::Picture, 0, 3));
     MeasureSampleAndShowRow();
-    const ShapeMoments before = TheGame().SampleMoments;
+    const ShapeMoments before = TheGame().SampleMoments();
     const std::vector<TColor> rowsBefore = PixelsOf(Surface(), ValueRowsArea);
 
-    Fill(TheGame().SampleImage.MutableView(), White);
-    for (const auto& [x, y] : GetParam().shapePixels)
-        SetPixel(TheGame().SampleImage.MutableView(), x, y, Black);
+    PaintSample(TheGame(), [](MutablePixelView sample) {
+        Fill(sample, White);
+        for (const auto& [x, y] : GetParam().shapePixels)
+            SetPixel(sample, x, y, Black);
+    });
     EXPECT_THAT(MessageOf(MeasureSampleAndShowRow), HasSubstr(GetParam().messagePart));
-    EXPECT_EQ(TheGame().SampleMoments, before);
+    EXPECT_EQ(TheGame().SampleMoments(), before);
     EXPECT_EQ(PixelsOf(Surface(), ValueRowsArea), rowsBefore);
 
     // As a button's handler would: the message is shown in an error box and
@@ -111,7 +113,7 @@ TEST_P(UnmeasurableSampleTest, RaisesAndLeavesRecordAndRowsAsTheyWere)
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].kind, RecordedBox::Kind::Error);
     EXPECT_THAT(dialogs.Boxes()[0].text, HasSubstr(GetParam().messagePart));
-    EXPECT_EQ(TheGame().SampleMoments, before);
+    EXPECT_EQ(TheGame().SampleMoments(), before);
     EXPECT_EQ(PixelsOf(Surface(), ValueRowsArea), rowsBefore);
 }
 
@@ -133,14 +135,14 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
     MeasureSampleAndShowRow();
     const CandidateComparison candidate = CompareAndShowCandidate(1, 4);
 
-    EXPECT_EQ(candidate.CandidateMoments, TheGame().SampleMoments);
+    EXPECT_EQ(candidate.CandidateMoments, TheGame().SampleMoments());
     EXPECT_EQ(candidate.FarkKareToplam, 0.0f);
     EXPECT_LE(candidate.OrtOran, 1.0f);
     EXPECT_GT(candidate.OrtOran, 0.999f);
 
     std::vector<PlacedText> expected{{0, 440, "Yerleş.:"}, {0, 460, "Oran: "},
                                      {200, 480, "FarkKareToplam x 100: 0"}};
-    const auto phi = Invariants(TheGame().SampleMoments);
+    const auto phi = Invariants(TheGame().SampleMoments());
     int inRange = 0;
     for (int k = 1; k <= 7; ++k) {
         if (phi[k - 1] >= 1e-12f && phi[k - 1] <= 10.0f) {
@@ -151,7 +153,7 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
     ASSERT_GE(inRange, 4) << "phi1 to phi4 of a picture lie between 10^-12 and 10";
     ExpectTextsShown(Surface(), expected);
 
-    const std::vector<PlacedText> rows = CandidateRowTexts(TheGame().SampleMoments, candidate.CandidateMoments,
+    const std::vector<PlacedText> rows = CandidateRowTexts(TheGame().SampleMoments(), candidate.CandidateMoments,
                                                            candidate.OrtOran, candidate.FarkKareToplam);
     EXPECT_EQ(candidate.rows, rows);
     ExpectTextsShown(Surface(), rows);
@@ -160,9 +162,10 @@ TEST_F(SampleComparisonTest, ACandidateIdenticalToTheSampleShowsRatios999AndNoDi
 
 TEST_F(SampleComparisonTest, InLetterModeWithTimesTheCandidateIsStillTheArialLetter)
 {
-    gui::ClickControl(*Form().RadioButton4); // "Harf"
-    ASSERT_TRUE(TheGame().LetterMode);
-    TheGame().UseArial = false; // as "Times" leaves it: samples from the Times letters
+    gui::ClickControl(*Form().LettersRadioButton); // "Harf"
+    ASSERT_TRUE(TheGame().LetterMode());
+    // As "Times" leaves it: samples from the Times letters.
+    ChangeOptions(TheGame(), [](GameOptions& options) { options.UseArial = false; });
 
     const ShapeMoments arial = ComputeShapeMoments(ImageOf(ImageKind::ArialLetter, 2, 3).View());
     const ShapeMoments times = ComputeShapeMoments(ImageOf(ImageKind::TimesLetter, 2, 3).View());

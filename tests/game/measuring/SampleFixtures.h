@@ -4,6 +4,7 @@
 
 #include "pixels/PixelView.h"
 #include "platform/graphics/Graphics.h"
+#include "support/GameStates.h"
 #include "support/ProgramFixture.h"
 
 #include <cstdint>
@@ -38,10 +39,11 @@ inline void Fill(TBitmap& image, PixelColor color)
 // shape pixels lie where they lie in the image, so both measure the same.
 inline void SampleShowsUpright(const TBitmap& image)
 {
-    Fill(TheGame().SampleImage.MutableView(), White);
-    const MutablePixelView sample = TheGame().SampleImage.MutableView();
-    for (int y = 0; y < image.Height(); ++y)
-        std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
+    PaintSample(TheGame(), [&](MutablePixelView sample) {
+        Fill(sample, White);
+        for (int y = 0; y < image.Height(); ++y)
+            std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
+    });
 }
 
 } // namespace sample_fixtures

@@ -56,7 +56,7 @@ Offer ReplayRandomOffer(unsigned seed)
     do {
         offer.objectIndex = std::rand() % ObjectCount;
         ++offer.draws;
-    } while (TheGame().PlacedFlags[offer.objectIndex]);
+    } while (TheGame().PlacedFlags()[offer.objectIndex]);
     offer.pose.angle = std::rand() % AngleCount;
     offer.pose.scale = ScaleOfStep(std::rand() % ScaleStepCount);
     offer.draws += 2;
@@ -100,30 +100,30 @@ protected:
 
     void ExpectCurrentObject(int objectIndex)
     {
-        EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, objectIndex);
-        EXPECT_EQ(TheGame().CurrentObject.ObjectRow, objectIndex / ObjectColumns);
-        EXPECT_EQ(TheGame().CurrentObject.ObjectColumn, objectIndex % ObjectColumns);
+        EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, objectIndex);
+        EXPECT_EQ(TheGame().CurrentObject().ObjectRow, objectIndex / ObjectColumns);
+        EXPECT_EQ(TheGame().CurrentObject().ObjectColumn, objectIndex % ObjectColumns);
     }
 
     void ExpectPose(Pose pose)
     {
-        EXPECT_EQ(TheGame().SampleAngle, pose.angle);
-        EXPECT_EQ(TheGame().SampleScale, pose.scale);
+        EXPECT_EQ(TheGame().SampleAngle(), pose.angle);
+        EXPECT_EQ(TheGame().SampleScale(), pose.scale);
     }
 
     // The picture of the current object in the given pose on a white sample.
     void ExpectPictureSample(int objectIndex, Pose pose)
     {
         const TBitmap& picture = ImageOfObject(ImageKind::Picture, objectIndex);
-        EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), ExpectedSample(picture, picture, pose, clWhite));
-        EXPECT_EQ(TheGame().ObjectBounds, BoundsOf(picture));
+        EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), ExpectedSample(picture, picture, pose, clWhite));
+        EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(picture));
     }
 
     // The sample box on the screen shows the sample as it is now.
     void ExpectSampleShown()
     {
         const QImage screen = gui::GrabClientArea(Form());
-        const PixelView sample = TheGame().SampleImage.View();
+        const PixelView sample = TheGame().SampleImage().View();
         int differing = 0;
         for (int y = 0; y < SampleSize; ++y)
             for (int x = 0; x < SampleSize; ++x)
@@ -135,26 +135,24 @@ protected:
 TEST_F(OfferingTest, WithOneObjectLeftRasgeleOffersItEachTimeInANewPose)
 {
     constexpr int Left = 17;
-    for (int k = 0; k < ObjectCount; ++k)
-        TheGame().PlacedFlags[k] = k != Left;
-    TheGame().PlacedCount = ObjectCount - 1;
+    PlaceObjects(TheGame(), EveryObjectBut(Left));
     std::vector<std::pair<int, float>> poses;
     for (unsigned seed : {3u, 4u, 5u, 6u, 7u}) {
         SCOPED_TRACE(seed);
         const Offer expected = ReplayRandomOffer(seed);
         std::srand(seed);
-        gui::ClickControl(*Form().Button4);
+        gui::ClickControl(*Form().RandomObjectButton);
         ExpectCurrentObject(Left);
         ExpectPose(expected.pose);
         EXPECT_EQ(DrawsSince(seed), expected.draws);
         ExpectPictureSample(Left, expected.pose);
         ExpectSampleShown();
-        poses.emplace_back(TheGame().SampleAngle, TheGame().SampleScale);
+        poses.emplace_back(TheGame().SampleAngle(), TheGame().SampleScale());
     }
     std::sort(poses.begin(), poses.end());
     EXPECT_EQ(std::unique(poses.begin(), poses.end()), poses.end()) << "the five seeds give five poses";
-    EXPECT_EQ(TheGame().PlacedCount, ObjectCount - 1);
-    EXPECT_FALSE(TheGame().PlacedFlags[Left]);
+    EXPECT_EQ(TheGame().PlacedCount(), ObjectCount - 1);
+    EXPECT_FALSE(TheGame().PlacedFlags()[Left]);
 }
 
 TEST_F(OfferingTest, PreviousAndNextStepRoundTheThirtyObjectsPlacedOrNot)
@@ -164,13 +162,12 @@ TEST_F(OfferingTest, PreviousAndNextStepRoundTheThirtyObjectsPlacedOrNot)
         TButton* TForm1::*button;
         int to;
     } cases[] = {
-        {0, &TForm1::Button1, LastObject},
-        {LastObject, &TForm1::Button2, 0},
-        {12, &TForm1::Button1, 11},
-        {12, &TForm1::Button2, 13},
+        {0, &TForm1::PreviousObjectButton, LastObject},
+        {LastObject, &TForm1::NextObjectButton, 0},
+        {12, &TForm1::PreviousObjectButton, 11},
+        {12, &TForm1::NextObjectButton, 13},
     };
-    for (bool& placed : TheGame().PlacedFlags)
-        placed = true;
+    PlaceObjects(TheGame(), EveryObject());
     constexpr unsigned Seed = 11;
     const Pose expected = ReplayPose(Seed);
     for (const Case& c : cases) {
@@ -188,31 +185,31 @@ TEST_F(OfferingTest, PreviousAndNextStepRoundTheThirtyObjectsPlacedOrNot)
 
 TEST_F(OfferingTest, TimesThenArialInLetterModeDrawsTheSameSampleAgainWithoutDrawing)
 {
-    gui::ClickControl(*Form().RadioButton4); // "Harf": a new game of letters
-    ASSERT_TRUE(TheGame().LetterMode);
-    const int object = TheGame().CurrentObject.ObjectIndex;
-    const Pose pose{TheGame().SampleAngle, TheGame().SampleScale};
+    gui::ClickControl(*Form().LettersRadioButton); // "Harf": a new game of letters
+    ASSERT_TRUE(TheGame().LetterMode());
+    const int object = TheGame().CurrentObject().ObjectIndex;
+    const Pose pose{TheGame().SampleAngle(), TheGame().SampleScale()};
     const TBitmap& arial = ImageOfObject(ImageKind::ArialLetter, object);
     const TBitmap& times = ImageOfObject(ImageKind::TimesLetter, object);
-    const std::vector<PixelColor> arialSample = PixelsOf(TheGame().SampleImage.View());
+    const std::vector<PixelColor> arialSample = PixelsOf(TheGame().SampleImage().View());
     EXPECT_EQ(arialSample, ExpectedSample(arial, arial, pose, clWhite));
     // The drop test measures the Times letter, whichever typeface is drawn.
-    EXPECT_EQ(TheGame().ObjectBounds, BoundsOf(times));
+    EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(times));
 
     constexpr unsigned Seed = 23;
     std::srand(Seed);
-    gui::ClickControl(*Form().RadioButton2); // "Times"
-    EXPECT_FALSE(TheGame().UseArial);
-    const std::vector<PixelColor> timesSample = PixelsOf(TheGame().SampleImage.View());
+    gui::ClickControl(*Form().TimesRadioButton); // "Times"
+    EXPECT_FALSE(TheGame().UseArial());
+    const std::vector<PixelColor> timesSample = PixelsOf(TheGame().SampleImage().View());
     EXPECT_EQ(timesSample, ExpectedSample(times, arial, pose, clWhite));
     EXPECT_NE(timesSample, arialSample);
-    EXPECT_EQ(TheGame().ObjectBounds, BoundsOf(times));
+    EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(times));
     ExpectSampleShown();
 
-    gui::ClickControl(*Form().RadioButton1); // "Arial"
-    EXPECT_TRUE(TheGame().UseArial);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), arialSample);
-    EXPECT_EQ(TheGame().ObjectBounds, BoundsOf(times));
+    gui::ClickControl(*Form().ArialRadioButton); // "Arial"
+    EXPECT_TRUE(TheGame().UseArial());
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), arialSample);
+    EXPECT_EQ(TheGame().ObjectBounds(), BoundsOf(times));
     ExpectCurrentObject(object);
     ExpectPose(pose);
     EXPECT_EQ(DrawsSince(Seed), 0);
@@ -221,63 +218,62 @@ TEST_F(OfferingTest, TimesThenArialInLetterModeDrawsTheSameSampleAgainWithoutDra
 
 TEST_F(OfferingTest, InPictureModeEitherTypefaceDrawsThePictureAgain)
 {
-    const int object = TheGame().CurrentObject.ObjectIndex;
-    const Pose pose{TheGame().SampleAngle, TheGame().SampleScale};
-    const std::vector<PixelColor> before = PixelsOf(TheGame().SampleImage.View());
+    const int object = TheGame().CurrentObject().ObjectIndex;
+    const Pose pose{TheGame().SampleAngle(), TheGame().SampleScale()};
+    const std::vector<PixelColor> before = PixelsOf(TheGame().SampleImage().View());
     constexpr unsigned Seed = 29;
     std::srand(Seed);
-    gui::ClickControl(*Form().RadioButton2);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), before);
-    gui::ClickControl(*Form().RadioButton1);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), before);
+    gui::ClickControl(*Form().TimesRadioButton);
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), before);
+    gui::ClickControl(*Form().ArialRadioButton);
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), before);
     ExpectPictureSample(object, pose);
     EXPECT_EQ(DrawsSince(Seed), 0);
 }
 
 TEST_F(OfferingTest, ANonWhiteLastPixelColoursTheNextClearing)
 {
-    const int object = TheGame().CurrentObject.ObjectIndex;
-    const Pose pose{TheGame().SampleAngle, TheGame().SampleScale};
+    const int object = TheGame().CurrentObject().ObjectIndex;
+    const Pose pose{TheGame().SampleAngle(), TheGame().SampleScale()};
     TBitmap& picture = ImageOfObject(ImageKind::Picture, object);
     picture.Canvas()->SetPixels(ImageWidth - 1, ImageHeight - 1, Red);
 
     // The rendering paints the red pixel last and keeps its colour...
-    gui::ClickControl(*Form().RadioButton2);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), ExpectedSample(picture, picture, pose, clWhite));
-    EXPECT_EQ(TheGame().SampleImage.FillColor(), Red);
+    gui::ClickControl(*Form().TimesRadioButton);
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), ExpectedSample(picture, picture, pose, clWhite));
+    EXPECT_EQ(TheGame().SampleImage().FillColor(), Red);
     // ...so the next clearing fills the whole sample red before the same
     // picture is drawn over it again.
-    gui::ClickControl(*Form().RadioButton1);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), ExpectedSample(picture, picture, pose, Red));
-    EXPECT_EQ(TheGame().SampleImage.View().At(0, 0), Red);
+    gui::ClickControl(*Form().ArialRadioButton);
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), ExpectedSample(picture, picture, pose, Red));
+    EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), Red);
     EXPECT_EQ(SurfacePixel(SampleBoxCorner.X, SampleBoxCorner.Y), Red);
     ExpectSampleShown();
 
     // An offer of another object clears in red once more; its own last pixel
     // is white, so the offer after it clears in white again.
-    TheGame().PlacedFlags[object] = true;
-    gui::ClickControl(*Form().Button4);
-    EXPECT_EQ(TheGame().SampleImage.View().At(0, 0), Red);
-    EXPECT_EQ(TheGame().SampleImage.FillColor(), clWhite);
-    gui::ClickControl(*Form().Button4);
-    EXPECT_EQ(TheGame().SampleImage.View().At(0, 0), clWhite);
+    PlaceObjects(TheGame(), {object});
+    gui::ClickControl(*Form().RandomObjectButton);
+    EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), Red);
+    EXPECT_EQ(TheGame().SampleImage().FillColor(), clWhite);
+    gui::ClickControl(*Form().RandomObjectButton);
+    EXPECT_EQ(TheGame().SampleImage().View().At(0, 0), clWhite);
 }
 
 TEST_F(OfferingTest, WithEveryObjectPlacedAnOfferChangesNothingAndReturns)
 {
-    for (bool& placed : TheGame().PlacedFlags)
-        placed = true;
-    const CurrentObjectRecord object = TheGame().CurrentObject;
-    const Pose pose{TheGame().SampleAngle, TheGame().SampleScale};
-    const TRect bounds = TheGame().ObjectBounds;
-    const std::vector<PixelColor> sample = PixelsOf(TheGame().SampleImage.View());
+    PlaceObjects(TheGame(), EveryObject());
+    const CurrentObjectRecord object = TheGame().CurrentObject();
+    const Pose pose{TheGame().SampleAngle(), TheGame().SampleScale()};
+    const TRect bounds = TheGame().ObjectBounds();
+    const std::vector<PixelColor> sample = PixelsOf(TheGame().SampleImage().View());
     constexpr unsigned Seed = 31;
     std::srand(Seed);
-    gui::ClickControl(*Form().Button4);
+    gui::ClickControl(*Form().RandomObjectButton);
     ExpectCurrentObject(object.ObjectIndex);
     ExpectPose(pose);
-    EXPECT_EQ(TheGame().ObjectBounds, bounds);
-    EXPECT_EQ(PixelsOf(TheGame().SampleImage.View()), sample);
+    EXPECT_EQ(TheGame().ObjectBounds(), bounds);
+    EXPECT_EQ(PixelsOf(TheGame().SampleImage().View()), sample);
     EXPECT_EQ(DrawsSince(Seed), 0);
 }
 
@@ -291,11 +287,11 @@ TEST_F(OfferingTest, EveryOfferMeasuresTheNewSampleAndWritesItsRow)
         const char* name;
         TControl& (*control)(TForm1&);
     } steps[] = {
-        {"Rasgele", [](TForm1& form) -> TControl& { return *form.Button4; }},
-        {"Bir Önceki", [](TForm1& form) -> TControl& { return *form.Button1; }},
-        {"Bir Sonraki", [](TForm1& form) -> TControl& { return *form.Button2; }},
-        {"Times", [](TForm1& form) -> TControl& { return *form.RadioButton2; }},
-        {"Arial", [](TForm1& form) -> TControl& { return *form.RadioButton1; }},
+        {"Rasgele", [](TForm1& form) -> TControl& { return *form.RandomObjectButton; }},
+        {"Bir Önceki", [](TForm1& form) -> TControl& { return *form.PreviousObjectButton; }},
+        {"Bir Sonraki", [](TForm1& form) -> TControl& { return *form.NextObjectButton; }},
+        {"Times", [](TForm1& form) -> TControl& { return *form.TimesRadioButton; }},
+        {"Arial", [](TForm1& form) -> TControl& { return *form.ArialRadioButton; }},
     };
     TCanvas& canvas = *Form().Canvas();
     for (const Step& step : steps) {
@@ -305,7 +301,7 @@ TEST_F(OfferingTest, EveryOfferMeasuresTheNewSampleAndWritesItsRow)
         canvas.FillRect(SampleRow);
         canvas.Brush.Color = brush;
         gui::ClickControl(step.control(Form()));
-        EXPECT_EQ(TheGame().SampleMoments, ComputeShapeMoments(TheGame().SampleImage.View()));
+        EXPECT_EQ(TheGame().SampleMoments(), ComputeShapeMoments(TheGame().SampleImage().View()));
         int painted = 0;
         for (int y = SampleRow.Top; y < SampleRow.Bottom; ++y)
             for (int x = SampleRow.Left; x < SampleRow.Right; ++x)

@@ -50,10 +50,10 @@ protected:
         MeasureSampleAndShowRow();
     }
 
-    static int Unplaced() { return int(std::count(TheGame().PlacedFlags.begin(), TheGame().PlacedFlags.end(), false)); }
+    static int Unplaced() { return int(std::count(TheGame().PlacedFlags().begin(), TheGame().PlacedFlags().end(), false)); }
 
-    void ClickButton5() { gui::ClickControl(*Form().Button5); }
-    void ClickButton6() { gui::ClickControl(*Form().Button6); }
+    void ClickButton5() { gui::ClickControl(*Form().ComputerPlacesButton); }
+    void ClickButton6() { gui::ClickControl(*Form().ComputerPlacesAllButton); }
 
     std::vector<std::string> WrongChoiceMessages() const
     {
@@ -70,9 +70,8 @@ TEST_F(ComputerPlacementTest, AWrongChoiceIsToldBeforeTheObjectIsPlacedOnItsOwnC
     ASSERT_TRUE(Start());
     const int object = ObjectIndexOf(1, 4);
     OfferUpright(object, ObjectIndexOf(2, 3));
-    TheGame().SampleAngle = 215;
-    TheGame().SampleScale = ScaleOfStep(25); // 75/70
-    ASSERT_FALSE(TheGame().PlacedFlags[object]);
+    TheGame().SetPose(215, ScaleOfStep(25)); // 75/70
+    ASSERT_FALSE(TheGame().PlacedFlags()[object]);
     dialogs.Clear();
 
     bool placedWhileMessageOpen = true;
@@ -83,9 +82,9 @@ TEST_F(ComputerPlacementTest, AWrongChoiceIsToldBeforeTheObjectIsPlacedOnItsOwnC
                 ElementsAre("Bilgisayar hata yaptı: (2_3),(215|1.07) doğru yere yerleştiriyorum: (1_4)"));
     EXPECT_FALSE(placedWhileMessageOpen);
     EXPECT_TRUE(CellShowsItsPicture(object));
-    EXPECT_TRUE(TheGame().PlacedFlags[object]);
-    EXPECT_EQ(TheGame().PlacedCount, 1);
-    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]) << "the next object is offered";
+    EXPECT_TRUE(TheGame().PlacedFlags()[object]);
+    EXPECT_EQ(TheGame().PlacedCount(), 1);
+    EXPECT_FALSE(TheGame().PlacedFlags()[TheGame().CurrentObject().ObjectIndex]) << "the next object is offered";
 }
 
 TEST_F(ComputerPlacementTest, ARightChoiceShowsNothing)
@@ -98,7 +97,7 @@ TEST_F(ComputerPlacementTest, ARightChoiceShowsNothing)
 
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_TRUE(CellShowsItsPicture(object));
-    EXPECT_EQ(TheGame().PlacedCount, 1);
+    EXPECT_EQ(TheGame().PlacedCount(), 1);
 }
 
 TEST_F(ComputerPlacementTest, OfTwoIdenticalImagesTheEarlierObjectIsChosen)
@@ -128,7 +127,7 @@ TEST_F(ComputerPlacementTest, TheCandidateRowsEndShowingTheLastObjectComparedNot
 {
     ASSERT_TRUE(Start());
     OfferUpright(ObjectIndexOf(0, 1), ObjectIndexOf(0, 1));
-    const ShapeMoments sample = TheGame().SampleMoments;
+    const ShapeMoments sample = TheGame().SampleMoments();
     const ShapeMoments last = ComputeShapeMoments(ImageOf(ImageKind::Picture, 4, 5).View());
     ASSERT_NE(last.pixelCount, sample.pixelCount);
 
@@ -150,9 +149,13 @@ TEST_F(ComputerPlacementTest, TheCandidateRowsEndShowingTheLastObjectComparedNot
 TEST_F(ComputerPlacementTest, TheLastDragPositionIsKept)
 {
     ASSERT_TRUE(Start());
-    TheGame().LastDragPosition = {321, 123};
+    // A drag that drew the object at (321, 123) and ended there.
+    ThePainter().StartDrag();
+    ThePainter().DragObjectTo(TheGame(), 321 + ImageCentreX, 123 + ImageCentreY);
+    ThePainter().EndDrag();
+    ASSERT_EQ(ThePainter().LastDragPosition(), (TPoint{321, 123}));
     ClickButton5();
-    EXPECT_EQ(TheGame().LastDragPosition, (TPoint{321, 123}));
+    EXPECT_EQ(ThePainter().LastDragPosition(), (TPoint{321, 123}));
 }
 
 // The state a new game's offer leaves: the object, its pose, the arrangement
@@ -168,17 +171,15 @@ struct OfferState {
 
 OfferState OfferStateNow()
 {
-    return {TheGame().CurrentObject.ObjectIndex, TheGame().SampleAngle, TheGame().SampleScale,
-            std::vector<int>(TheGame().Arrangement.begin(), TheGame().Arrangement.end()), std::rand()};
+    return {TheGame().CurrentObject().ObjectIndex, TheGame().SampleAngle(), TheGame().SampleScale(),
+            std::vector<int>(TheGame().Arrangement().begin(), TheGame().Arrangement().end()), std::rand()};
 }
 
 TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewOffer)
 {
     ASSERT_TRUE(Start());
     const int last = ObjectIndexOf(2, 5);
-    for (int o = 0; o < ObjectCount; ++o)
-        TheGame().PlacedFlags[o] = o != last;
-    TheGame().PlacedCount = ObjectCount - 1;
+    PlaceObjects(TheGame(), EveryObjectBut(last));
     OfferUpright(last, last);
     dialogs.Clear();
 
@@ -188,14 +189,14 @@ TEST_F(ComputerPlacementTest, TheLastUnplacedObjectEndsTheGameWithExactlyOneNewO
     const OfferState afterPlacement = OfferStateNow();
 
     EXPECT_THAT(dialogs.Messages(), ElementsAre("Hepsi Yerleştirildi... 2. Oyun"));
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
     EXPECT_EQ(Unplaced(), ObjectCount);
 
     // A new game from the same point of the generator: its one offer must be
     // exactly where the placement left the game.
     std::srand(Seed);
-    Form1->NewGame();
+    Form1->Session().NewGame();
     EXPECT_EQ(afterPlacement, OfferStateNow());
 }
 
@@ -227,8 +228,8 @@ TEST_F(ComputerPlacementTest, AllFromAFreshGameMakes30PassesAndEndsTheGameOnTheL
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 2. Oyun") << "no pass runs into the new game";
     EXPECT_EQ(filledWhenGameEnded, ObjectCount);
     EXPECT_EQ(wrongToldBeforePlacing, int(WrongChoiceMessages().size()));
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
     EXPECT_EQ(Unplaced(), ObjectCount);
     RecordProperty("WrongChoiceMessages", int(WrongChoiceMessages().size()));
 }
@@ -239,32 +240,32 @@ TEST_F(ComputerPlacementTest, AllWithSomePlacedMakesOnlyThePassesLeft)
     constexpr int AlreadyPlaced = 10;
     for (int n = 0; n < AlreadyPlaced; ++n)
         ClickButton5();
-    ASSERT_EQ(TheGame().PlacedCount, AlreadyPlaced);
+    ASSERT_EQ(TheGame().PlacedCount(), AlreadyPlaced);
     dialogs.Clear();
 
     ClickButton6();
     // One pass fewer would leave the game unended; one more would place the
     // new game's first object.
     EXPECT_EQ(dialogs.Messages().back(), "Hepsi Yerleştirildi... 2. Oyun");
-    EXPECT_EQ(TheGame().GameNumber, 2);
-    EXPECT_EQ(TheGame().PlacedCount, 0);
+    EXPECT_EQ(TheGame().GameNumber(), 2);
+    EXPECT_EQ(TheGame().PlacedCount(), 0);
 }
 
 TEST_F(ComputerPlacementTest, AReplacedObjectIsNotCountedAgainAndLeavesOneObjectForThePlayer)
 {
     ASSERT_TRUE(Start());
-    const int first = TheGame().CurrentObject.ObjectIndex;
+    const int first = TheGame().CurrentObject().ObjectIndex;
     ClickButton5();
-    ASSERT_EQ(TheGame().PlacedCount, 1);
+    ASSERT_EQ(TheGame().PlacedCount(), 1);
     // The player steps back to the object already placed.
     OfferUpright(first, first);
     dialogs.Clear();
 
     ClickButton6(); // 29 passes, the first of them on the placed object
-    EXPECT_EQ(TheGame().PlacedCount, ObjectCount - 1);
+    EXPECT_EQ(TheGame().PlacedCount(), ObjectCount - 1);
     EXPECT_EQ(Unplaced(), 1);
-    EXPECT_FALSE(TheGame().PlacedFlags[TheGame().CurrentObject.ObjectIndex]) << "the one left is offered";
-    EXPECT_EQ(TheGame().GameNumber, 1);
+    EXPECT_FALSE(TheGame().PlacedFlags()[TheGame().CurrentObject().ObjectIndex]) << "the one left is offered";
+    EXPECT_EQ(TheGame().GameNumber(), 1);
     for (const std::string& text : dialogs.Messages())
         EXPECT_THAT(text, StartsWith(WrongChoicePrefix));
 }
@@ -273,8 +274,8 @@ TEST_F(ComputerPlacementTest, AFailedComparisonEndsAllPassesBeforeAnythingIsPlac
 {
     ASSERT_TRUE(Start());
     ClickButton5();
-    const int placedBefore = TheGame().PlacedCount;
-    const CurrentObjectRecord current = TheGame().CurrentObject;
+    const int placedBefore = TheGame().PlacedCount();
+    const CurrentObjectRecord current = TheGame().CurrentObject();
     const std::vector<TColor> boardBefore = surface_texts::PixelsOf(*Form().Canvas(), {0, 0, BoardWidth, BoardHeight});
     Fill(ImageOf(ImageKind::Picture, 2, 0), White);
     dialogs.Clear();
@@ -283,8 +284,8 @@ TEST_F(ComputerPlacementTest, AFailedComparisonEndsAllPassesBeforeAnythingIsPlac
     ASSERT_EQ(dialogs.Boxes().size(), 1u) << "one error, and no pass after it";
     EXPECT_EQ(dialogs.Boxes()[0].kind, RecordedBox::Kind::Error);
     EXPECT_THAT(dialogs.Boxes()[0].text, HasSubstr("(2_0)"));
-    EXPECT_EQ(TheGame().PlacedCount, placedBefore);
-    EXPECT_EQ(TheGame().CurrentObject.ObjectIndex, current.ObjectIndex);
+    EXPECT_EQ(TheGame().PlacedCount(), placedBefore);
+    EXPECT_EQ(TheGame().CurrentObject().ObjectIndex, current.ObjectIndex);
     EXPECT_EQ(surface_texts::PixelsOf(*Form().Canvas(), {0, 0, BoardWidth, BoardHeight}), boardBefore);
 }
 

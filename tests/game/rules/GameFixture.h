@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "images/ImageSet.h"
+#include "support/GameStates.h"
 #include "support/ShippedImages.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ inline RandomSource SeededRandom(unsigned seed)
 
 class GameTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { LoadShippedImageSet(); }
+    static void SetUpTestSuite() { images = LoadShippedImageSet(); }
+    static void TearDownTestSuite() { images = ImageSet(); }
 
     // A game as the program starts it: shuffled, with its first object
     // offered.
@@ -58,10 +60,10 @@ protected:
         ASSERT_TRUE(game.OfferRandomObject(random));
     }
 
-    static const TBitmap& ImageOfObject(ImageKind kind, int objectIndex)
-    {
-        return ImageOf(kind, ObjectRowOf(objectIndex), ObjectColumnOf(objectIndex));
-    }
+    static const TBitmap& ImageOfObject(ImageKind kind, int objectIndex) { return images.Of(kind, objectIndex); }
 
-    Game game;
+    // The shipped set, loaded once for the suite; a test that damages it
+    // loads it again.
+    static inline ImageSet images;
+    Game game{images};
 };

@@ -44,46 +44,60 @@ std::array<int, ObjectCount> ShuffledBySeed(std::array<int, ObjectCount> arrange
 
 int PlacedFlagsSet(const Game& game)
 {
-    return int(std::count(game.PlacedFlags.begin(), game.PlacedFlags.end(), true));
+    return int(std::count(game.PlacedFlags().begin(), game.PlacedFlags().end(), true));
 }
 
 // The sample shows the image upright at its top-left corner, on white: its
 // shape pixels lie where they lie in the image, so both measure the same.
 void SampleShowsUpright(Game& game, const TBitmap& image)
 {
-    const MutablePixelView sample = game.SampleImage.MutableView();
-    FillView(sample, BackgroundColor);
-    for (int y = 0; y < image.Height(); ++y)
-        std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
+    PaintSample(game, [&](MutablePixelView sample) {
+        FillView(sample, BackgroundColor);
+        for (int y = 0; y < image.Height(); ++y)
+            std::memcpy(sample.Row(y), image.ScanLine(y), std::size_t(image.Width()) * BytesPerPixel);
+    });
     game.ComputeSampleMoments();
+}
+
+// Plays games to their end, by placing every object, until the game number
+// is the one given; each new game is shuffled by the generator given.
+void PlayUntilGame(Game& game, int gameNumber, const RandomSource& random)
+{
+    while (game.GameNumber() < gameNumber) {
+        PlaceObjects(game, EveryObject());
+        game.StartNewGame(random);
+    }
 }
 
 // ------------------------------------------------------------------ new games
 
 TEST_F(GameTest, ANewGameShufflesTheIdentityAndKeepsTheGameNumberAndTheOptions)
 {
-    game.PlacedFlags[4] = game.PlacedFlags[9] = true;
-    game.PlacedCount = 2;
-    game.GameNumber = 3;
-    game.RandomArrangement = false;
-    game.LetterMode = true;
-    game.SoundOn = false;
+    PlayUntilGame(game, 3, SeededRandom(2));
+    PlaceObjects(game, {4, 9});
+    ChangeOptions(game, [](GameOptions& options) {
+        options.RandomArrangement = false;
+        options.LetterMode = true;
+        options.SoundOn = false;
+    });
+    ASSERT_EQ(game.PlacedCount(), 2);
+    ASSERT_EQ(game.GameNumber(), 3);
 
     constexpr unsigned Seed = 7;
     game.StartNewGame(SeededRandom(Seed));
 
-    EXPECT_EQ(game.Arrangement, ShuffledBySeed(Identity(), Seed)) << "shuffled whatever the option holds";
+    EXPECT_EQ(game.Arrangement(), ShuffledBySeed(Identity(), Seed)) << "shuffled whatever the option holds";
     EXPECT_EQ(PlacedFlagsSet(game), 0);
-    EXPECT_EQ(game.PlacedCount, 0);
-    EXPECT_EQ(game.GameNumber, 3);
-    EXPECT_FALSE(game.RandomArrangement);
-    EXPECT_TRUE(game.LetterMode);
-    EXPECT_FALSE(game.SoundOn);
+    EXPECT_EQ(game.PlacedCount(), 0);
+    EXPECT_EQ(game.GameNumber(), 3);
+    EXPECT_FALSE(game.RandomArrangement());
+    EXPECT_TRUE(game.LetterMode());
+    EXPECT_FALSE(game.SoundOn());
 
     ScriptedRandom counted;
     game.StartNewGame(counted.Source());
     EXPECT_EQ(counted.draws, 2 * ShuffleSwaps);
-    EXPECT_EQ(game.Arrangement, Identity()) << "swaps of a cell with itself change nothing";
+    EXPECT_EQ(game.Arrangement(), Identity()) << "swaps of a cell with itself change nothing";
 }
 
 // ----------------------------------------------------------------- placements
@@ -94,17 +108,17 @@ TEST_F(GameTest, EachObjectCountsOnceAndTheThirtiethPlacementEndsTheGame)
         game.SetCurrentObject(n);
         EXPECT_FALSE(game.PlaceCurrentObject()) << n;
     }
-    EXPECT_EQ(game.PlacedCount, LastObject);
+    EXPECT_EQ(game.PlacedCount(), LastObject);
 
     // An object placed before can be current again: it counts nothing.
     game.SetCurrentObject(5);
     EXPECT_FALSE(game.PlaceCurrentObject());
-    EXPECT_EQ(game.PlacedCount, LastObject);
-    EXPECT_EQ(game.GameNumber, 1);
+    EXPECT_EQ(game.PlacedCount(), LastObject);
+    EXPECT_EQ(game.GameNumber(), 1);
 
     game.SetCurrentObject(LastObject);
     EXPECT_TRUE(game.PlaceCurrentObject());
-    EXPECT_EQ(game.GameNumber, 2) << "the message names the next game";
+    EXPECT_EQ(game.GameNumber(), 2) << "the message names the next game";
     EXPECT_EQ(PlacedFlagsSet(game), ObjectCount) << "the new game is the caller's to start";
 }
 
@@ -118,31 +132,32 @@ TEST_F(GameTest, TheArrangementOptionOrdersTheBoardThenShufflesItAsItStands)
 
     ScriptedRandom none;
     game.ToggleArrangement(none.Source());
-    EXPECT_FALSE(game.RandomArrangement);
-    EXPECT_EQ(game.Arrangement, Identity());
+    EXPECT_FALSE(game.RandomArrangement());
+    EXPECT_EQ(game.Arrangement(), Identity());
     EXPECT_EQ(none.draws, 0);
-    EXPECT_EQ(game.PlacedFlags, before.PlacedFlags);
-    EXPECT_EQ(game.PlacedCount, 1);
-    EXPECT_EQ(game.CurrentObject, before.CurrentObject);
-    EXPECT_EQ(game.SampleImage, before.SampleImage);
+    EXPECT_EQ(game.PlacedFlags(), before.PlacedFlags());
+    EXPECT_EQ(game.PlacedCount(), 1);
+    EXPECT_EQ(game.CurrentObject(), before.CurrentObject());
+    EXPECT_EQ(game.SampleImage(), before.SampleImage());
 
-    std::array<int, ObjectCount> ordered = game.Arrangement;
+    std::array<int, ObjectCount> ordered = game.Arrangement();
     std::swap(ordered[0], ordered[1]);
-    game.Arrangement = ordered;
+    game.SwapCells(0, 1);
+    ASSERT_EQ(game.Arrangement(), ordered);
     constexpr unsigned Seed = 19;
     game.ToggleArrangement(SeededRandom(Seed));
-    EXPECT_TRUE(game.RandomArrangement);
-    EXPECT_EQ(game.Arrangement, ShuffledBySeed(ordered, Seed)) << "not from the identity";
+    EXPECT_TRUE(game.RandomArrangement());
+    EXPECT_EQ(game.Arrangement(), ShuffledBySeed(ordered, Seed)) << "not from the identity";
 }
 
 TEST_F(GameTest, TheSoundAndObjectTypeOptionsOnlySetTheirFlags)
 {
     const Game before = game;
     game.ToggleSound();
-    EXPECT_FALSE(game.SoundOn);
+    EXPECT_FALSE(game.SoundOn());
     game.ToggleSound();
     game.SetLetterMode(true);
-    EXPECT_TRUE(game.LetterMode);
+    EXPECT_TRUE(game.LetterMode());
     game.SetLetterMode(false);
     EXPECT_TRUE(game == before);
 }
@@ -151,25 +166,25 @@ TEST_F(GameTest, TheSoundAndObjectTypeOptionsOnlySetTheirFlags)
 
 TEST_F(GameTest, ARandomOfferDrawsUntilAnUnplacedObjectThenTheAngleThenTheScale)
 {
-    game.PlacedFlags[3] = game.PlacedFlags[17] = true;
+    PlaceObjects(game, {3, 17});
     ScriptedRandom random{3, 17, 3, 12, 215, 25};
 
     const std::optional<SampleRow> row = game.OfferRandomObject(random.Source());
 
     ASSERT_TRUE(row);
     EXPECT_EQ(random.draws, 6);
-    EXPECT_EQ(game.CurrentObject, (CurrentObjectRecord{12, 2, 0}));
-    EXPECT_EQ(game.SampleAngle, 215);
-    EXPECT_EQ(game.SampleScale, ScaleOfStep(25));
+    EXPECT_EQ(game.CurrentObject(), (CurrentObjectRecord{12, 2, 0}));
+    EXPECT_EQ(game.SampleAngle(), 215);
+    EXPECT_EQ(game.SampleScale(), ScaleOfStep(25));
     const ShapeBoundsRect bounds = ShapeBounds(ImageOfObject(ImageKind::Picture, 12).View());
-    EXPECT_EQ(game.ObjectBounds, (TRect{bounds.left, bounds.top, bounds.right, bounds.bottom}));
-    EXPECT_EQ(game.SampleMoments, ComputeShapeMoments(game.SampleImage.View()));
-    EXPECT_EQ(*row, SampleRowTexts(game.SampleMoments));
+    EXPECT_EQ(game.ObjectBounds(), (TRect{bounds.left, bounds.top, bounds.right, bounds.bottom}));
+    EXPECT_EQ(game.SampleMoments(), ComputeShapeMoments(game.SampleImage().View()));
+    EXPECT_EQ(*row, SampleRowTexts(game.SampleMoments()));
 }
 
 TEST_F(GameTest, WithEveryObjectPlacedAnOfferDrawsNothingAndChangesNothing)
 {
-    game.PlacedFlags.fill(true);
+    PlaceObjects(game, EveryObject());
     const Game before = game;
     ScriptedRandom random{1, 2, 3};
     EXPECT_FALSE(game.OfferRandomObject(random.Source()));
@@ -184,18 +199,18 @@ TEST_F(GameTest, SteppingOffersTheNeighbourPlacedOrNotInANewPose)
         bool next;
         int to;
     };
-    game.PlacedFlags.fill(true);
+    PlaceObjects(game, EveryObject());
     for (const Case c : {Case{0, false, LastObject}, Case{LastObject, true, 0}, Case{12, false, 11},
                          Case{12, true, 13}}) {
         SCOPED_TRACE(::testing::Message() << c.from << (c.next ? " next" : " previous"));
         game.SetCurrentObject(c.from);
         ScriptedRandom random{90, 54};
         const SampleRow row = c.next ? game.OfferNextObject(random.Source()) : game.OfferPreviousObject(random.Source());
-        EXPECT_EQ(game.CurrentObject.ObjectIndex, c.to);
+        EXPECT_EQ(game.CurrentObject().ObjectIndex, c.to);
         EXPECT_EQ(random.draws, 2);
-        EXPECT_EQ(game.SampleAngle, 90);
-        EXPECT_EQ(game.SampleScale, ScaleOfStep(54));
-        EXPECT_EQ(row, SampleRowTexts(game.SampleMoments));
+        EXPECT_EQ(game.SampleAngle(), 90);
+        EXPECT_EQ(game.SampleScale(), ScaleOfStep(54));
+        EXPECT_EQ(row, SampleRowTexts(game.SampleMoments()));
     }
 }
 
@@ -204,44 +219,44 @@ TEST_F(GameTest, ChoosingATypefaceDrawsTheKeptPoseAgainAndTheDropTestKeepsTheTim
     game.SetLetterMode(true);
     game.StartNewGame(SeededRandom(3));
     game.OfferRandomObject(SeededRandom(4));
-    const int object = game.CurrentObject.ObjectIndex;
-    const SampleRaster arial = game.SampleImage;
+    const int object = game.CurrentObject().ObjectIndex;
+    const SampleRaster arial = game.SampleImage();
     const ShapeBoundsRect times = ShapeBounds(ImageOfObject(ImageKind::TimesLetter, object).View());
     const TRect timesBox{times.left, times.top, times.right, times.bottom};
-    ASSERT_EQ(game.ObjectBounds, timesBox);
+    ASSERT_EQ(game.ObjectBounds(), timesBox);
 
     game.ChooseTypeface(false);
-    EXPECT_FALSE(game.UseArial);
-    EXPECT_NE(game.SampleImage, arial);
-    EXPECT_EQ(game.ObjectBounds, timesBox);
+    EXPECT_FALSE(game.UseArial());
+    EXPECT_NE(game.SampleImage(), arial);
+    EXPECT_EQ(game.ObjectBounds(), timesBox);
 
     const SampleRow row = game.ChooseTypeface(true);
-    EXPECT_EQ(game.SampleImage, arial) << "the letters' last pixels are white";
-    EXPECT_EQ(game.CurrentObject.ObjectIndex, object);
-    EXPECT_EQ(game.ObjectBounds, timesBox);
+    EXPECT_EQ(game.SampleImage(), arial) << "the letters' last pixels are white";
+    EXPECT_EQ(game.CurrentObject().ObjectIndex, object);
+    EXPECT_EQ(game.ObjectBounds(), timesBox);
     EXPECT_EQ(row, SampleRowTexts(ComputeShapeMoments(arial.View())));
 }
 
 TEST_F(GameTest, AnImageWithoutShapeHasTheWholeImageAsItsBounds)
 {
-    TBitmap& picture = ImageOf(ImageKind::Picture, game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
+    TBitmap& picture = images.Of(ImageKind::Picture, game.CurrentObject().ObjectRow, game.CurrentObject().ObjectColumn);
     FillView(picture.MutableView(), BackgroundColor);
-    game.ComputeObjectBounds(game.CurrentObject.ObjectRow, game.CurrentObject.ObjectColumn);
-    EXPECT_EQ(game.ObjectBounds, (TRect{0, 0, ImageWidth - 1, ImageHeight - 1}));
-    LoadShippedImageSet();
+    game.ComputeObjectBounds(game.CurrentObject().ObjectRow, game.CurrentObject().ObjectColumn);
+    EXPECT_EQ(game.ObjectBounds(), (TRect{0, 0, ImageWidth - 1, ImageHeight - 1}));
+    images = LoadShippedImageSet();
 }
 
 TEST_F(GameTest, AnUnmeasurableSampleRaisesBeforeAnythingIsStored)
 {
     const Game before = game;
-    FillView(game.SampleImage.MutableView(), BackgroundColor);
+    PaintSample(game, [](MutablePixelView sample) { FillView(sample, BackgroundColor); });
     try {
         game.ComputeSampleMoments();
         ADD_FAILURE() << "an empty sample was measured";
     } catch (const Exception& error) {
         EXPECT_THAT(error.Message(), HasSubstr("Örnek resimde hiç şekil pikseli yok"));
     }
-    EXPECT_EQ(game.SampleMoments, before.SampleMoments);
+    EXPECT_EQ(game.SampleMoments(), before.SampleMoments());
 }
 
 // --------------------------------------------------------------------- drops
@@ -260,20 +275,14 @@ std::ostream& operator<<(std::ostream& out, const ReleaseCase& c)
 
 class Releases : public GameTest, public ::testing::WithParamInterface<ReleaseCase> {};
 
+// A release only judges (the game's Release is const): the placement and the
+// drag's drawing are the callers'.
 TEST_P(Releases, AreJudgedByTheObjectsBoxAtThePointerAndPlaceNothing)
 {
     const ReleaseCase& c = GetParam();
-    std::swap(game.Arrangement[c.cellOfCurrentObject], game.Arrangement[game.CellOfObject(game.CurrentObject.ObjectIndex)]);
-    game.Press();
-    const Game pressed = game;
+    game.SwapCells(c.cellOfCurrentObject, game.CellOfObject(game.CurrentObject().ObjectIndex));
 
     EXPECT_EQ(game.Release(c.pointer.X, c.pointer.Y), c.outcome);
-
-    EXPECT_FALSE(game.Dragging);
-    Game unchanged = game;
-    unchanged.Dragging = true;
-    unchanged.DropCells = pressed.DropCells;
-    EXPECT_TRUE(unchanged == pressed) << "only the drag's state changes";
 }
 
 // A cell's centre puts the image one pixel inside the cell; (102, 41) puts the
@@ -304,7 +313,7 @@ TEST_F(GameTest, TheComputerComparesEveryObjectInOrderAndChoosesTheSmallestDiffe
         EXPECT_EQ(candidate.row, ObjectRowOf(n));
         EXPECT_EQ(candidate.column, ObjectColumnOf(n));
         EXPECT_EQ(candidate.CandidateMoments, ComputeShapeMoments(ImageOfObject(ImageKind::Picture, n).View()));
-        EXPECT_EQ(candidate.rows, CandidateRowTexts(game.SampleMoments, candidate.CandidateMoments, candidate.OrtOran,
+        EXPECT_EQ(candidate.rows, CandidateRowTexts(game.SampleMoments(), candidate.CandidateMoments, candidate.OrtOran,
                                                     candidate.FarkKareToplam));
     }
     EXPECT_FALSE(comparison.failure);
@@ -318,8 +327,7 @@ TEST_F(GameTest, AWrongChoiceIsNamedWithThePoseAndTheRightPlace)
 {
     game.SetCurrentObject(ObjectIndexOf(1, 4));
     SampleShowsUpright(game, ImageOfObject(ImageKind::Picture, ObjectIndexOf(2, 3)));
-    game.SampleAngle = 215;
-    game.SampleScale = ScaleOfStep(25);
+    game.SetPose(215, ScaleOfStep(25));
 
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
     EXPECT_EQ(game.ComputerMessage(comparison.choice),
@@ -331,16 +339,16 @@ TEST_F(GameTest, AWrongChoiceIsNamedWithThePoseAndTheRightPlace)
 TEST_F(GameTest, InLetterModeTheCandidatesAreTheArialLettersWhicheverTypefaceIsChosen)
 {
     game.SetLetterMode(true);
-    game.UseArial = false;
+    ChangeOptions(game, [](GameOptions& options) { options.UseArial = false; });
     const CandidateComparison candidate = game.CompareWithCandidate(2, 3);
-    EXPECT_EQ(candidate.CandidateMoments, ComputeShapeMoments(ImageOf(ImageKind::ArialLetter, 2, 3).View()));
+    EXPECT_EQ(candidate.CandidateMoments, ComputeShapeMoments(images.Of(ImageKind::ArialLetter, 2, 3).View()));
 }
 
 TEST_F(GameTest, AFailedComparisonKeepsTheCandidatesBeforeItAndItsReason)
 {
-    FillView(ImageOf(ImageKind::Picture, 2, 0).MutableView(), BackgroundColor);
+    FillView(images.Of(ImageKind::Picture, 2, 0).MutableView(), BackgroundColor);
     const ComputerComparison comparison = game.CompareWithEveryCandidate();
-    LoadShippedImageSet();
+    images = LoadShippedImageSet();
 
     EXPECT_EQ(comparison.candidates.size(), std::size_t(ObjectIndexOf(2, 0)));
     ASSERT_TRUE(comparison.failure);
@@ -354,9 +362,10 @@ TEST_F(GameTest, AFailedComparisonKeepsTheCandidatesBeforeItAndItsReason)
 TEST_F(GameTest, TheCellOfAnObjectIsFoundInTheArrangement)
 {
     for (int cell = 0; cell < ObjectCount; ++cell)
-        EXPECT_EQ(game.CellOfObject(game.Arrangement[cell]), cell);
-    game.Arrangement.fill(0);
-    EXPECT_THROW(game.CellOfObject(7), Exception);
+        EXPECT_EQ(game.CellOfObject(game.Arrangement()[cell]), cell);
+    // A board that is no permutation, which no game lays out, shows object 7
+    // nowhere.
+    EXPECT_THROW(Board(std::array<int, ObjectCount>{}).CellOfObject(7), Exception);
 }
 
 // ------------------------------------------------------------------ a value
@@ -365,12 +374,12 @@ TEST_F(GameTest, ACopyPlaysOnAloneAndTheSameDrawsGiveTheSameGame)
 {
     const Game start = game;
     Game copy = game;
-    copy.SetCurrentObject(copy.Arrangement[0]);
+    copy.SetCurrentObject(copy.Arrangement()[0]);
     copy.PlaceCurrentObject();
     copy.OfferRandomObject(SeededRandom(5));
     EXPECT_TRUE(game == start) << "the original is untouched";
 
-    game.SetCurrentObject(game.Arrangement[0]);
+    game.SetCurrentObject(game.Arrangement()[0]);
     game.PlaceCurrentObject();
     game.OfferRandomObject(SeededRandom(5));
     EXPECT_TRUE(game == copy);

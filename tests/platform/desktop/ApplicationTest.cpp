@@ -9,7 +9,9 @@
 #include "support/Gui.h"
 #include "support/ScriptedDialogHost.h"
 
+#include "numberformat/FormatSettings.h"
 #include "platform/desktop/Forms.h"
+#include "platform/graphics/DecimalSeparator.h"
 #include "platform/graphics/Exception.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,17 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+// Every number the program writes after start-up has the separator of the
+// user's locale.
+TEST(ApplicationTest, InitializeSetsTheDecimalSeparatorOfTheUsersLocale)
+{
+    const std::string kept = FormatSettings.DecimalSeparator;
+    FormatSettings.DecimalSeparator = "#";
+    Application->Initialize();
+    EXPECT_EQ(FormatSettings.DecimalSeparator, UserDecimalSeparator());
+    FormatSettings.DecimalSeparator = kept;
+}
 
 TEST(ApplicationTest, ShowExceptionEndsTheMessageWithAFullStopWhenItsLastCharacterComesAfterIt)
 {

@@ -1,0 +1,3 @@
+#include "numberformat/FormatSettings.h"
+
+TFormatSettings FormatSettings;
